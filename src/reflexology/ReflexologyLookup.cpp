@@ -1,0 +1,35 @@
+#include "reflexology/ReflexologyLookup.h"
+
+#include "reflexology/AilmentCatalogue.h"
+#include "ui/frmDisplay.h"
+
+namespace reflexology {
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+void showAilment(frmDisplay &display, int position)
+{
+    if (position >= 0 && position < kAilmentCount) {
+        const Ailment &ailment = kAilments[size_t(position)];
+        display.txtDiseaseRelatedTo->setText(toQString(ailment.bodySystem));
+
+        QStringList areas;
+        for (std::string_view line : ailment.affectedAreas)
+            areas << toQString(line);
+        display.txtEffectedArea->setText(areas.join(QLatin1String("\r\n")));
+
+        const auto labels = display.reflexPointLabels();
+        for (size_t i = 0; i < ailment.reflexPoints.size(); ++i)
+            labels[i]->setText(toQString(ailment.reflexPoints[i]));
+    }
+    display.ApplyHandChartLabelRule(false);
+}
+
+} // namespace reflexology

@@ -1,0 +1,47 @@
+#include "ui/PictureBox.h"
+
+#include "ui/Artwork.h"
+
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget *parent)
+    : QFrame(parent)
+{
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    fitToPicture();
+    update();
+}
+
+void PictureBox::setArtwork(const QStringList &layers)
+{
+    m_artwork = layers;
+    setPicture(Artwork::picture(layers));
+}
+
+void PictureBox::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    fitToPicture();
+}
+
+void PictureBox::fitToPicture()
+{
+    if (!m_autoSize || m_picture.isNull())
+        return;
+    const QMargins border = contentsMargins() + QMargins(frameWidth(), frameWidth(), frameWidth(), frameWidth());
+    resize(m_picture.deviceIndependentSize().toSize().grownBy(border));
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    p.setClipRect(contentsRect());
+    p.drawPixmap(contentsRect().topLeft(), m_picture);
+}

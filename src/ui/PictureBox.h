@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+#include <QStringList>
+
+// A picture box: shows a picture at its natural size from the top-left of
+// its contents, clipped to the box. With autoSize it takes the size of its
+// picture (plus its border) whenever the picture changes.
+class PictureBox : public QFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList artwork READ artwork WRITE setArtwork)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
+
+    // The SVG layers the picture is rendered from (resource paths).
+    QStringList artwork() const { return m_artwork; }
+    void setArtwork(const QStringList &layers);
+
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fitToPicture();
+
+    QPixmap m_picture;
+    QStringList m_artwork;
+    bool m_autoSize = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A filled circle of diameter min(width, height), centred in the widget's
+// rectangle. It never takes mouse events: the pointer acts on whatever lies
+// beneath it.
+class Shape : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor)
+
+public:
+    explicit Shape(QWidget *parent = nullptr);
+
+    QColor fillColor() const { return m_fillColor; }
+    void setFillColor(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fillColor = Qt::red;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// Completes a window right after setupUi() with what a Designer file cannot
+// express on its own:
+// - fractional point sizes (the dynamic property "pointSizeF", e.g. 8.25 pt),
+// - auto-size labels (the dynamic property "autoSize"): a label takes the size
+//   of its one-line caption, growing from its top-left corner,
+// - the program's own pointing-hand pointer wherever the design asks for a
+//   pointing hand,
+// - named menu separators (actions with the dynamic property "separator"),
+// - a fixed-size window without minimise and maximise buttons, carrying the
+//   application icon, centred on the screen.
+void finishDesign(QWidget *window);
+
+} // namespace ui
