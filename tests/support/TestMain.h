@@ -1,0 +1,18 @@
+#pragma once
+
+// main() for widget tests: a QApplication with the program's own look, so
+// that windows are measured and drawn as users see them.
+
+#include "app/Appearance.h"
+
+#include <QApplication>
+#include <QTest>
+
+#define ZANTOR_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char *argv[])                                                              \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        app::applyAppearance();                                                                    \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -1,0 +1,70 @@
+#pragma once
+
+// Fakes for the outside world of the windows: message boxes answered from a
+// script, random draws fixed in advance, a clock set by hand and a throwaway
+// settings file.
+
+#include "app/Clock.h"
+#include "app/MessageBoxes.h"
+#include "app/RandomSource.h"
+#include "app/Services.h"
+#include "links/SettingsStore.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class FakeMessageBoxes final : public MessageBoxes
+{
+public:
+    struct Shown {
+        QString kind; // "information", "critical" or "question"
+        QString text;
+    };
+
+    void information(QWidget *, const QString &text) override;
+    void critical(QWidget *, const QString &text) override;
+    bool askYesNo(QWidget *, const QString &text) override;
+
+    QList<Shown> shown;
+    QList<bool> answers; // answers to questions, first first; No when none is left
+};
+
+class FixedRandom final : public RandomSource
+{
+public:
+    void seedFromClock() override { ++seeds; }
+    double draw() override
+    {
+        ++drawCount;
+        return draws.isEmpty() ? 0.5 : draws.takeFirst();
+    }
+
+    QList<double> draws; // the next draws, first first; 0.5 when none is left
+    int seeds = 0;
+    int drawCount = 0;
+};
+
+class FixedClock final : public Clock
+{
+public:
+    QDate today() const override { return day; }
+
+    QDate day{2026, 12, 12};
+};
+
+// All fakes together, with a settings file in a folder of their own.
+struct TestServices {
+    TestServices();
+
+    FakeMessageBoxes boxes;
+    FixedRandom random;
+    FixedClock clock;
+    QTemporaryDir folder;
+    std::unique_ptr<SettingsStore> settings;
+    Services services;
+
+    QString settingsPath() const;
+};
