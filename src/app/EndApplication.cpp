@@ -1,6 +1,7 @@
 #include "app/modHelp.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QWidget>
 
 void modHelp::EndApplication()
@@ -14,5 +15,8 @@ void modHelp::EndApplication()
         window->hide();
         window->deleteLater();
     }
-    QCoreApplication::exit(0);
+    // Leave the event loop with exit code 0. Before the loop runs (a second
+    // copy at start-up) there is nothing to leave: the caller returns.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }

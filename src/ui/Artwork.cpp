@@ -98,7 +98,7 @@ const QCursor &handCursor()
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        return QCursor(QPixmap::fromImage(std::move(image)), 12, 1);
+        return QCursor(QPixmap::fromImage(std::move(image)), 10, 0);
     }();
     return cursor;
 }
