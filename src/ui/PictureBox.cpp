@@ -32,8 +32,8 @@ void PictureBox::fitToPicture()
 {
     if (!m_autoSize || m_picture.isNull())
         return;
-    const QMargins border = contentsMargins() + QMargins(frameWidth(), frameWidth(), frameWidth(), frameWidth());
-    resize(m_picture.deviceIndependentSize().toSize().grownBy(border));
+    const QSize border = size() - contentsRect().size();
+    resize(m_picture.deviceIndependentSize().toSize() + border);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)

@@ -2,6 +2,7 @@
 
 #include "ui/Artwork.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QGuiApplication>
@@ -9,6 +10,10 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -24,6 +29,42 @@ void applyDesignProperties(QWidget *widget)
     }
     if (widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor)
         widget->setCursor(Artwork::handCursor());
+}
+
+// Keeps a label's caption readable inside its container.
+void fitLabel(QLabel *label)
+{
+    const QWidget *container = label->parentWidget();
+    if (label->property("autoSize").toBool()) {
+        label->resize(label->sizeHint());
+        // A stand-in font can run wider than the designed one; where the
+        // caption would leave its container, a condensed cut keeps it inside.
+        if (container && label->geometry().right() >= container->width()) {
+            QFont font = label->font();
+            font.setStretch(QFont::SemiCondensed);
+            label->setFont(font);
+            label->resize(label->sizeHint());
+        }
+    } else if (label->wordWrap() && container) {
+        // A wrapping label that sticks out of its container wraps within the
+        // part that can be seen.
+        const QRect r = label->geometry();
+        const int left = std::max(0, -r.left());
+        const int right = std::max(0, r.right() + 1 - container->width());
+        if (left || right)
+            label->setContentsMargins(left, 0, right, 0);
+    }
+}
+
+// A button whose caption runs wider than the button in a stand-in font gets
+// a condensed cut of it.
+void fitButton(QAbstractButton *button)
+{
+    if (button->sizeHint().width() <= button->width())
+        return;
+    QFont font = button->font();
+    font.setStretch(QFont::SemiCondensed);
+    button->setFont(font);
 }
 
 void centreOnScreen(QWidget *window)
@@ -47,10 +88,21 @@ void finishDesign(QWidget *window)
     for (QWidget *child : children)
         applyDesignProperties(child);
 
+    // A tab control's font is the font of its tab captions: the pages keep
+    // the window's font.
     for (QWidget *child : children) {
-        auto *label = qobject_cast<QLabel *>(child);
-        if (label && label->property("autoSize").toBool())
-            label->resize(label->sizeHint());
+        auto *tabs = qobject_cast<QTabWidget *>(child);
+        if (tabs && tabs->testAttribute(Qt::WA_SetFont)) {
+            tabs->tabBar()->setFont(tabs->font());
+            tabs->setFont(QFont());
+        }
+    }
+
+    for (QWidget *child : children) {
+        if (auto *label = qobject_cast<QLabel *>(child))
+            fitLabel(label);
+        else if (auto *button = qobject_cast<QAbstractButton *>(child))
+            fitButton(button);
     }
 
     for (QAction *action : window->findChildren<QAction *>()) {

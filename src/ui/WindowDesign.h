@@ -7,6 +7,7 @@ namespace ui {
 // Completes a window right after setupUi() with what a Designer file cannot
 // express on its own:
 // - fractional point sizes (the dynamic property "pointSizeF", e.g. 8.25 pt),
+// - tab controls whose font is the font of their tab captions only,
 // - auto-size labels (the dynamic property "autoSize"): a label takes the size
 //   of its one-line caption, growing from its top-left corner,
 // - the program's own pointing-hand pointer wherever the design asks for a
