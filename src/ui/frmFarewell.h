@@ -19,9 +19,12 @@ public:
 
 public slots:
     void cmdClose_Click();
+    void cmdSubmit_Click();
+    void Check1_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();

@@ -1,0 +1,208 @@
+// Which control opens which page of the project's web site, in every window
+// that has it: the exact address handed to the desktop, one click one page.
+
+#define QTEST_QPA_MOUSE_HANDLING // clicks land on whatever lies in front
+
+#include "TestMain.h"
+#include "TestServices.h"
+
+#include "app/Navigator.h"
+#include "app/modHelp.h"
+#include "ui/LinkLabel.h"
+#include "ui/frmAbout.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmFarewell.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+
+// Stands in for the browser: records every address the program opens.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+namespace {
+
+QString pageAddress(const QString &key)
+{
+    return QStringLiteral("http://" ZANTOR_WEB_HOST "/zantor-free-reflexology-chart/ssd.php?page=") + key;
+}
+
+} // namespace
+
+class TestWebLinks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void controlOpensItsPage_data();
+    void controlOpensItsPage();
+    void everyClickOpensThePageAgain();
+    void launchersOpenTheirAddresses_data();
+    void launchersOpenTheirAddresses();
+
+private:
+    QWidget *windowNamed(const QString &name, double promotionDraw);
+
+    Browser m_browser;
+    std::unique_ptr<TestServices> m_fakes;
+    std::unique_ptr<Navigator> m_navigator;
+    std::unique_ptr<QWidget> m_window;
+};
+
+void TestWebLinks::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+}
+
+void TestWebLinks::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void TestWebLinks::init()
+{
+    m_browser.opened.clear();
+    m_fakes = std::make_unique<TestServices>();
+    m_navigator = std::make_unique<Navigator>(m_fakes->services);
+}
+
+void TestWebLinks::cleanup()
+{
+    m_window.reset();
+    m_navigator.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget *TestWebLinks::windowNamed(const QString &name, double promotionDraw)
+{
+    QWidget *window = nullptr;
+    if (name == QLatin1String("frmMain") || name == QLatin1String("frmDisplay")) {
+        m_fakes->random.draws = {promotionDraw};
+        m_navigator->start();
+        window = m_navigator->mainWindow();
+        if (name == QLatin1String("frmDisplay")) {
+            m_navigator->mainWindow()->cmdGetMessageTechnique_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            window = m_navigator->resultWindow();
+        }
+    } else if (name == QLatin1String("frmAbout")) {
+        m_window = std::make_unique<frmAbout>();
+        window = m_window.get();
+    } else {
+        m_window = std::make_unique<frmFarewell>(m_fakes->services);
+        window = m_window.get();
+    }
+    window->show();
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+void TestWebLinks::controlOpensItsPage_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<double>("promotionDraw"); // r = 0 puts the co-brand label in front
+
+    for (const char *window : {"frmMain", "frmDisplay"}) {
+        QTest::addRow("%s banner", window) << window << "Label61" << "home-page" << 0.5;
+        QTest::addRow("%s Visit Us Online", window) << window << "mnuVisit" << "home-page" << 0.5;
+        QTest::addRow("%s Online Help", window) << window << "mnuOnline" << "help-web-page" << 0.5;
+        QTest::addRow("%s Check for Software Update", window) << window << "mnuUpdate" << "download-web-page" << 0.5;
+        QTest::addRow("%s Donate", window) << window << "mnuDonate" << "donate" << 0.5;
+        QTest::addRow("%s full brand label", window) << window << "lblFullBrand" << "fully-branded" << 0.5;
+        QTest::addRow("%s Make Money Online", window) << window << "mm" << "fully-branded" << 0.5;
+    }
+    QTest::newRow("frmMain co-brand label in front") << "frmMain" << "lblCobrand" << "co-brand" << 0.0;
+    QTest::newRow("frmAbout home page link") << "frmAbout" << "lblHomePage" << "home-page" << 0.0;
+    QTest::newRow("frmAbout promotional paragraph") << "frmAbout" << "Label3" << "fully-branded" << 0.0;
+    QTest::newRow("frmAbout co-brand link") << "frmAbout" << "lblCobrand" << "co-brand" << 0.0;
+    QTest::newRow("frmFarewell discussion board box") << "frmFarewell" << "Check1" << "home-page" << 0.0;
+    QTest::newRow("frmFarewell other software") << "frmFarewell" << "lblGoToHome" << "vozezideridovider" << 0.0;
+}
+
+void TestWebLinks::controlOpensItsPage()
+{
+    QFETCH(QString, windowName);
+    QFETCH(QString, control);
+    QFETCH(QString, page);
+    QFETCH(double, promotionDraw);
+
+    QWidget *window = windowNamed(windowName, promotionDraw);
+    QVERIFY(window);
+    if (auto *action = window->findChild<QAction *>(control)) {
+        action->trigger();
+    } else {
+        auto *widget = window->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        // Clicked where the user sees it: the control must be the one in front.
+        const QPoint centre = widget->mapTo(window, widget->rect().center());
+        QCOMPARE(window->childAt(centre), widget);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    }
+    QCOMPARE(m_browser.opened.size(), 1);
+    QCOMPARE(m_browser.opened.first().toString(QUrl::FullyEncoded), pageAddress(page));
+    // The program stays where it was.
+    QVERIFY(window->isVisible());
+    if (auto *box = qobject_cast<QCheckBox *>(window->findChild<QWidget *>(control)))
+        QVERIFY(!box->isChecked()); // the check mark is cleared again
+}
+
+void TestWebLinks::everyClickOpensThePageAgain()
+{
+    QWidget *window = windowNamed(QStringLiteral("frmMain"), 0.5);
+    QVERIFY(window);
+    auto *banner = window->findChild<LinkLabel *>(QStringLiteral("Label61"));
+    QTest::mouseClick(banner, Qt::LeftButton);
+    QTest::mouseClick(banner, Qt::LeftButton);
+    QCOMPARE(m_browser.opened.size(), 2);
+    QCOMPARE(m_browser.opened[0], m_browser.opened[1]);
+}
+
+void TestWebLinks::launchersOpenTheirAddresses_data()
+{
+    QTest::addColumn<int>("launcher");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("OpenHomePage") << 0 << "home-page";
+    QTest::newRow("OpenHelpWebPage") << 1 << "help-web-page";
+    QTest::newRow("OpenDownloadWebPage") << 2 << "download-web-page";
+    QTest::newRow("OpenDonatePage") << 3 << "donate";
+    QTest::newRow("OpenFullyBrandedPage") << 4 << "fully-branded";
+    QTest::newRow("OpenCoBrandPage") << 5 << "co-brand";
+    QTest::newRow("OpenSoftwaresPage") << 6 << "vozezideridovider";
+}
+
+void TestWebLinks::launchersOpenTheirAddresses()
+{
+    QFETCH(int, launcher);
+    QFETCH(QString, page);
+
+    void (*const launchers[])() = {modHelp::OpenHomePage,    modHelp::OpenHelpWebPage,
+                                   modHelp::OpenDownloadWebPage, modHelp::OpenDonatePage,
+                                   modHelp::OpenFullyBrandedPage, modHelp::OpenCoBrandPage,
+                                   modHelp::OpenSoftwaresPage};
+    launchers[launcher]();
+    QCOMPARE(m_browser.opened.size(), 1);
+    const QUrl url = m_browser.opened.first();
+    QCOMPARE(url.scheme(), QStringLiteral("http"));
+    QCOMPARE(url.host(), QStringLiteral(ZANTOR_WEB_HOST));
+    QCOMPARE(url.path(), QStringLiteral("/zantor-free-reflexology-chart/ssd.php"));
+    QCOMPARE(url.query(), QStringLiteral("page=") + page);
+}
+
+ZANTOR_TEST_MAIN(TestWebLinks)
+#include "tst_weblinks.moc"
