@@ -3,16 +3,22 @@
 void FakeMessageBoxes::information(QWidget *, const QString &text)
 {
     shown.append({QStringLiteral("information"), text});
+    if (onShow)
+        onShow();
 }
 
 void FakeMessageBoxes::critical(QWidget *, const QString &text)
 {
     shown.append({QStringLiteral("critical"), text});
+    if (onShow)
+        onShow();
 }
 
 bool FakeMessageBoxes::askYesNo(QWidget *, const QString &text)
 {
     shown.append({QStringLiteral("question"), text});
+    if (onShow)
+        onShow();
     return answers.isEmpty() ? false : answers.takeFirst();
 }
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class FakeMessageBoxes final : public MessageBoxes
@@ -30,6 +31,7 @@ public:
 
     QList<Shown> shown;
     QList<bool> answers; // answers to questions, first first; No when none is left
+    std::function<void()> onShow; // runs while a box is up
 };
 
 class FixedRandom final : public RandomSource
