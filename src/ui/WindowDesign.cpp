@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QShortcutEvent>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -67,6 +69,55 @@ void fitButton(QAbstractButton *button)
     button->setFont(font);
 }
 
+// Where a button and a menu-bar title share an access key, the button takes
+// it: Alt+F presses "&Foot Chart" rather than opening "&File". The menu bar
+// keeps the key while the button is out of sight.
+class ButtonTakesAccessKey : public QObject
+{
+public:
+    ButtonTakesAccessKey(QAbstractButton *button, const QKeySequence &key)
+        : QObject(button)
+        , m_button(button)
+        , m_key(key)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        const auto *shortcut = static_cast<QShortcutEvent *>(event);
+        if (shortcut->key() != m_key || !m_button->isVisible() || !m_button->isEnabled())
+            return false;
+        // Both answer to the key, so the shortcut map hands it out in turn;
+        // whichever receives it, the button is pressed.
+        if (watched != m_button || shortcut->isAmbiguous()) {
+            m_button->animateClick();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QAbstractButton *m_button;
+    QKeySequence m_key;
+};
+
+void preferButtonAccessKeys(QMainWindow *window)
+{
+    QList<QKeySequence> menuKeys;
+    for (const QAction *title : window->menuBar()->actions())
+        menuKeys << QKeySequence::mnemonic(title->text());
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (key.isEmpty() || !menuKeys.contains(key))
+            continue;
+        auto *filter = new ButtonTakesAccessKey(button, key);
+        button->installEventFilter(filter);
+        window->menuBar()->installEventFilter(filter);
+    }
+}
+
 void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -119,6 +170,7 @@ void finishDesign(QWidget *window)
         // The central widget has the designed client size; the menu bar adds
         // its own height on top.
         mainWindow->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        preferButtonAccessKeys(mainWindow);
         mainWindow->layout()->activate();
     } else {
         window->setFixedSize(window->size());

@@ -12,6 +12,7 @@ namespace ui {
 //   of its one-line caption, growing from its top-left corner,
 // - the program's own pointing-hand pointer wherever the design asks for a
 //   pointing hand,
+// - buttons keep their access keys where a menu-bar title has the same one,
 // - named menu separators (actions with the dynamic property "separator"),
 // - a fixed-size window without minimise and maximise buttons, carrying the
 //   application icon, centred on the screen.

@@ -52,6 +52,8 @@ private slots:
     void labelToLabelKeepsBoth();
     void spotsOnTheChartBehindShowWhenItComesForward();
     void chartButtonToolTips();
+    void accessKeys_data();
+    void accessKeys();
     void enterAndEscapePressFootChart_data();
     void enterAndEscapePressFootChart();
 
@@ -243,6 +245,63 @@ void TestChartView::enterAndEscapePressFootChart()
     QTRY_COMPARE(pressed.count(), 1);
     QCOMPARE(display->chartStack->currentWidget(), display->frmFootChart);
     QVERIFY(m_navigator->resultWindow() == display && display->isVisible()); // not Back
+}
+
+void TestChartView::accessKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shiatsuPanel");
+    QTest::addColumn<QString>("outcome");
+
+    // The chart buttons take Alt+F and Alt+H from the menu bar's File and Help.
+    QTest::newRow("Alt+F presses Foot Chart") << int(Qt::Key_F) << false << "foot chart";
+    QTest::newRow("Alt+F twice, still Foot Chart") << int(Qt::Key_F) << false << "foot chart twice";
+    QTest::newRow("Alt+H presses Hand Chart") << int(Qt::Key_H) << false << "hand chart";
+    QTest::newRow("Alt+B goes back") << int(Qt::Key_B) << false << "back";
+    // With the charts out of sight the menu bar has its keys back.
+    QTest::newRow("Alt+F on the shiatsu panel opens File") << int(Qt::Key_F) << true << "mnuFile";
+    QTest::newRow("Alt+H on the shiatsu panel opens Help") << int(Qt::Key_H) << true << "mnuHelp";
+}
+
+void TestChartView::accessKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shiatsuPanel);
+    QFETCH(QString, outcome);
+
+    frmDisplay *display = neckPain();
+    QVERIFY(display);
+    if (shiatsuPanel)
+        display->showResultPanel(display->fraShiatsuResult);
+    display->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(display));
+    QSignalSpy foot(display->cmdFootChart, &QPushButton::clicked);
+    QSignalSpy hand(display->cmdHandChart, &QPushButton::clicked);
+
+    if (outcome == QLatin1String("hand chart"))
+        QTest::mouseClick(display->cmdFootChart, Qt::LeftButton);
+    QTest::keyClick(display, Qt::Key(key), Qt::AltModifier);
+    if (outcome == QLatin1String("foot chart twice")) {
+        QTRY_COMPARE(foot.count(), 1);
+        QTest::keyClick(display, Qt::Key(key), Qt::AltModifier);
+    }
+
+    if (outcome.startsWith(QLatin1String("foot chart"))) {
+        QTRY_COMPARE(foot.count(), outcome.endsWith(QLatin1String("twice")) ? 2 : 1);
+        QCOMPARE(display->chartStack->currentWidget(), display->frmFootChart);
+        QVERIFY(!QApplication::activePopupWidget());
+    } else if (outcome == QLatin1String("hand chart")) {
+        QTRY_COMPARE(hand.count(), 1);
+        QCOMPARE(display->chartStack->currentWidget(), display->frmHandChart);
+        QVERIFY(!QApplication::activePopupWidget());
+    } else if (outcome == QLatin1String("back")) {
+        QTRY_VERIFY(m_navigator->mainWindow());
+    } else {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), outcome);
+        QApplication::activePopupWidget()->close();
+        QCOMPARE(foot.count() + hand.count(), 0);
+    }
 }
 
 ZANTOR_TEST_MAIN(TestChartView)
