@@ -10,7 +10,7 @@ run_packages=(
     fonts-dejavu-core fonts-dejavu-extra
 )
 test_packages=(
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick python3
 )
 
 case "${1:-}" in

@@ -166,6 +166,8 @@ void finishDesign(QWidget *window)
                            | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint);
     window->setWindowIcon(Artwork::applicationIcon());
+    // Lets desktop tools tell the windows apart (they share one title).
+    window->setWindowRole(window->objectName());
     if (auto *mainWindow = qobject_cast<QMainWindow *>(window)) {
         // The central widget has the designed client size; the menu bar adds
         // its own height on top.
