@@ -11,6 +11,7 @@ run_packages=(
 )
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3
+    desktop-file-utils appstream dpkg-dev
 )
 
 case "${1:-}" in

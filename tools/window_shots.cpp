@@ -10,6 +10,7 @@
 #include "app/RandomSource.h"
 #include "app/Services.h"
 #include "links/SettingsStore.h"
+#include "ui/ChartSpot.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"
@@ -82,7 +83,7 @@ int main(int argc, char *argv[])
     display->cmdFootChart->click();
     shot(display, QStringLiteral("result-foot-lit"));
     // Everything lit at once, to check every spot's place.
-    for (QWidget *spot : display->allSpots())
+    for (ChartSpot *spot : display->allSpots())
         spot->show();
     shot(display, QStringLiteral("result-foot-all"));
     display->cmdHandChart->click();

@@ -1,7 +1,9 @@
 #include "ui/PictureBox.h"
 
 #include "ui/Artwork.h"
+#include "ui/ChartSpot.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent)
@@ -36,12 +38,29 @@ void PictureBox::fitToPicture()
     resize(m_picture.deviceIndependentSize().toSize() + border);
 }
 
+void PictureBox::addSpot(ChartSpot *spot)
+{
+    m_spots.append(spot);
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    if (m_picture.isNull())
-        return;
     QPainter p(this);
     p.setClipRect(contentsRect());
-    p.drawPixmap(contentsRect().topLeft(), m_picture);
+    if (!m_picture.isNull())
+        p.drawPixmap(contentsRect().topLeft(), m_picture);
+
+    // Lit spots: opaque pure red circles, diameter min(width, height),
+    // centred in their rectangles.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0));
+    for (const ChartSpot *spot : std::as_const(m_spots)) {
+        if (!spot->isVisible() || !event->rect().intersects(spot->geometry()))
+            continue;
+        const QRectF r = spot->geometry();
+        const qreal d = std::min(r.width(), r.height());
+        p.drawEllipse(QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d));
+    }
 }

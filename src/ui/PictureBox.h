@@ -2,11 +2,15 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QList>
 #include <QStringList>
 
+class ChartSpot;
+
 // A picture box: shows a picture at its natural size from the top-left of
-// its contents, clipped to the box. With autoSize it takes the size of its
-// picture (plus its border) whenever the picture changes.
+// its contents, clipped to the box, with the lit chart spots over it. With
+// autoSize it takes the size of its picture (plus its border) whenever the
+// picture changes.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -26,6 +30,9 @@ public:
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
 
+    // The spots drawn over the picture (called by ChartSpot).
+    void addSpot(ChartSpot *spot);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -33,6 +40,7 @@ private:
     void fitToPicture();
 
     QPixmap m_picture;
+    QList<ChartSpot *> m_spots;
     QStringList m_artwork;
     bool m_autoSize = false;
 };

@@ -5,7 +5,7 @@
 #include "reflexology/ChartLayout.h"
 #include "reflexology/SpotCatalogue.h"
 #include "shiatsu/ShiatsuLookup.h"
-#include "ui/Shape.h"
+#include "ui/ChartSpot.h"
 #include "ui/WindowDesign.h"
 #include "ui/frmAbout.h"
 
@@ -28,14 +28,9 @@ std::u16string_view view(const QString &text)
     return {reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())};
 }
 
-Shape *makeSpot(QWidget *picture, const QString &name, const reflexology::TwipsRect &rect)
+ChartSpot *makeSpot(PictureBox *picture, const QString &name, const reflexology::TwipsRect &rect)
 {
-    auto *spot = new Shape(picture);
-    spot->setObjectName(name);
-    spot->setFillColor(QColor(255, 0, 0));
-    spot->setGeometry(toPixels(rect));
-    spot->hide();
-    return spot;
+    return new ChartSpot(picture, name, toPixels(rect));
 }
 
 } // namespace
@@ -100,7 +95,7 @@ void frmDisplay::Form_Load()
 void frmDisplay::createSpots()
 {
     using namespace reflexology;
-    QWidget *footPictures[] = {Picture1, Picture2, Picture3};
+    PictureBox *footPictures[] = {Picture1, Picture2, Picture3};
     for (size_t i = 0; i < kFootSpots.size(); ++i) {
         const FootSpotPlace &place = kFootSpots[i];
         m_footSpots[i] = makeSpot(footPictures[int(place.picture)],
@@ -114,24 +109,24 @@ void frmDisplay::createSpots()
     }
 }
 
-Shape *frmDisplay::shpHand(int index) const
+ChartSpot *frmDisplay::shpHand(int index) const
 {
     return index >= 0 && size_t(index) < m_handSpots.size() ? m_handSpots[size_t(index)] : nullptr;
 }
 
-Shape *frmDisplay::footSpot(QStringView name) const
+ChartSpot *frmDisplay::footSpot(QStringView name) const
 {
-    for (Shape *spot : m_footSpots) {
+    for (ChartSpot *spot : m_footSpots) {
         if (spot->objectName() == name)
             return spot;
     }
     return nullptr;
 }
 
-QList<Shape *> frmDisplay::allSpots() const
+QList<ChartSpot *> frmDisplay::allSpots() const
 {
-    QList<Shape *> spots(m_footSpots.begin(), m_footSpots.end());
-    spots.append(QList<Shape *>(m_handSpots.begin(), m_handSpots.end()));
+    QList<ChartSpot *> spots(m_footSpots.begin(), m_footSpots.end());
+    spots.append(QList<ChartSpot *>(m_handSpots.begin(), m_handSpots.end()));
     return spots;
 }
 
@@ -151,9 +146,9 @@ void frmDisplay::ApplyHandChartLabelRule(bool visible)
 
 void frmDisplay::HideAllReflexSpots()
 {
-    for (Shape *spot : m_footSpots)
+    for (ChartSpot *spot : m_footSpots)
         spot->hide();
-    for (Shape *spot : m_handSpots)
+    for (ChartSpot *spot : m_handSpots)
         spot->hide();
 }
 

@@ -7,7 +7,8 @@
 #include <array>
 
 class Navigator;
-class Shape;
+class ChartSpot;
+class PictureBox;
 
 // The result window: the reflexology result (reflex points, foot and hand
 // charts) and the shiatsu result (technique tabs, picture, meridians), two
@@ -23,11 +24,11 @@ public:
     // lblReflexPoints1 to lblReflexPoints8, top to bottom.
     const std::array<QLabel *, 8> &reflexPointLabels() const { return m_reflexPointLabels; }
     // The hand chart's spot with this index (0 to 58).
-    Shape *shpHand(int index) const;
+    ChartSpot *shpHand(int index) const;
     // The foot chart's spot with this name, e.g. "shpNeck1Of5"; nullptr if none.
-    Shape *footSpot(QStringView name) const;
+    ChartSpot *footSpot(QStringView name) const;
     // All spots, the 73 foot spots first, then shpHand(0) to shpHand(58).
-    QList<Shape *> allSpots() const;
+    QList<ChartSpot *> allSpots() const;
 
     // Brings fraReflexologyResult or fraShiatsuResult to the front.
     void showResultPanel(QWidget *panel);
@@ -59,6 +60,6 @@ private:
 
     Navigator &m_navigator;
     std::array<QLabel *, 8> m_reflexPointLabels{};
-    std::array<Shape *, 73> m_footSpots{};
-    std::array<Shape *, 59> m_handSpots{};
+    std::array<ChartSpot *, 73> m_footSpots{};
+    std::array<ChartSpot *, 59> m_handSpots{};
 };

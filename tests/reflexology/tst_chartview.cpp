@@ -8,7 +8,7 @@
 #include "TestServices.h"
 
 #include "app/Navigator.h"
-#include "ui/Shape.h"
+#include "ui/ChartSpot.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
 
@@ -19,7 +19,7 @@ namespace {
 int litCount(const frmDisplay *display)
 {
     int lit = 0;
-    for (Shape *spot : display->allSpots())
+    for (ChartSpot *spot : display->allSpots())
         lit += !spot->isHidden();
     return lit;
 }
@@ -193,12 +193,15 @@ void TestChartView::spotsOnTheChartBehindShowWhenItComesForward()
     frmDisplay *display = neckPain();
     QVERIFY(display);
     QTest::mouseMove(display->lblReflexPoints1, QPoint(8, 8));
-    QVERIFY(!display->footSpot(u"shpNeck1Of5")->isVisible()); // lit, behind the hand chart
-    QVERIFY(!display->footSpot(u"shpNeck1Of5")->isHidden());
+    ChartSpot *neck = display->footSpot(u"shpNeck1Of5");
+    QVERIFY(neck->isVisible());            // lit,
+    QVERIFY(!neck->picture()->isVisible()); // behind the hand chart
     // Straight onto the button (the strip does not clear) and press it.
     QTest::mouseClick(display->cmdFootChart, Qt::LeftButton);
-    QVERIFY(display->footSpot(u"shpNeck1Of5")->isVisible());
-    QVERIFY(display->shpHand(33)->isVisibleTo(display->Picture6));
+    QVERIFY(neck->picture()->isVisible());
+    QVERIFY(neck->isVisible());
+    QVERIFY(display->shpHand(33)->isVisible());
+    QVERIFY(!display->shpHand(33)->picture()->isVisible());
 }
 
 void TestChartView::chartButtonToolTips()

@@ -11,7 +11,7 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "reflexology/ChartLayout.h"
 #include "reflexology/SpotCatalogue.h"
-#include "ui/Shape.h"
+#include "ui/ChartSpot.h"
 #include "ui/frmDisplay.h"
 
 #include <QSet>
@@ -29,7 +29,7 @@ QString toQString(std::string_view text)
 QStringList litSpots(const frmDisplay *display)
 {
     QStringList lit;
-    for (Shape *spot : display->allSpots()) {
+    for (ChartSpot *spot : display->allSpots()) {
         if (spot->isHidden())
             continue;
         lit << (spot->objectName() == QLatin1String("shpHand")
@@ -487,7 +487,7 @@ void TestSpots::spotIsAnOpaqueRedCircle()
     // shpHand(1) is 25 x 17 pixels: a circle of 17 centred in it.
     frmDisplay *display = showCaption(1, QStringLiteral("(18) Stomach and Duodenum"));
     QVERIFY(display);
-    Shape *spot = display->shpHand(1);
+    ChartSpot *spot = display->shpHand(1);
     QCOMPARE(spot->size(), QSize(25, 17));
     spot->show();
     const QImage image = display->Picture6->grab().toImage();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+
+// Prints the process's peak resident memory (VmHWM) to stderr, in KiB.
+inline void reportPeakMemory(const char *who)
+{
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            std::fprintf(stderr, "%s peak memory:%s", who, line + 6);
+    }
+    std::fclose(status);
+}
