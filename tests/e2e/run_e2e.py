@@ -37,8 +37,9 @@ class Program:
 
     def __init__(self, sandbox=None):
         self.sandbox = sandbox or Sandbox()
+        self.log = open(os.path.join(self.sandbox.root, f"program-{id(self)}.log"), "w+")
         self.process = subprocess.Popen([ARGS.program], env=self.sandbox.env(DESKTOP.env),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                        stdout=self.log, stderr=subprocess.STDOUT)
 
     def main_window(self):
         return DESKTOP.window("frmMain")
@@ -54,10 +55,16 @@ class Program:
     def exit_code(self, timeout=10.0):
         return self.process.wait(timeout=timeout)
 
+    def output(self):
+        self.log.flush()
+        self.log.seek(0)
+        return self.log.read()
+
     def stop(self):
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        self.log.close()
         self.sandbox.remove()
 
 
@@ -67,6 +74,8 @@ class Roads(unittest.TestCase):
 
     def tearDown(self):
         for program in self.programs:
+            if program.output().strip():
+                print(f"\n--- program output ({self._testMethodName}) ---\n{program.output()}")
             program.stop()
         # Nothing of one road may linger into the next.
         wait_for(lambda: not DESKTOP.windows(), 10, what="all windows to close")
