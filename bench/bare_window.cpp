@@ -3,9 +3,20 @@
 
 #include "PeakMemory.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+
+// The window is on screen: report and end at once, leaving the tear-down
+// out of the measurement.
+static void shown(const char *who)
+{
+    reportPeakMemory(who);
+    std::fflush(stderr);
+    _exit(0);
+}
 
 int main(int argc, char *argv[])
 {
@@ -16,13 +27,11 @@ int main(int argc, char *argv[])
         bool eventFilter(QObject *, QEvent *event) override
         {
             if (event->type() == QEvent::Paint)
-                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+                shown("bare window");
             return false;
         }
     } quitOnPaint;
     window.installEventFilter(&quitOnPaint);
     window.show();
-    const int code = QApplication::exec();
-    reportPeakMemory("bare window");
-    return code;
+    return QApplication::exec();
 }

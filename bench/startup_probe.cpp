@@ -3,6 +3,8 @@
 
 #include "PeakMemory.h"
 
+#include <unistd.h>
+
 #include "app/Appearance.h"
 #include "app/Clock.h"
 #include "app/MessageBoxes.h"
@@ -11,21 +13,33 @@
 #include "app/Services.h"
 #include "app/SingleInstanceGuard.h"
 #include "links/SettingsStore.h"
+#include "ui/Artwork.h"
 
 #include <QApplication>
 #include <QWidget>
 
+// The window is on screen: report and end at once, leaving the tear-down
+// out of the measurement.
+static void shown(const char *who)
+{
+    reportPeakMemory(who);
+    std::fflush(stderr);
+    _exit(0);
+}
+
 int main(int argc, char *argv[])
 {
+    Artwork::warmUp();
     QApplication application(argc, argv);
     app::applyAppearance();
+    Artwork::prepareIcon();
 
     struct QuitOnFirstPaint : QObject {
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::Paint && watched->isWidgetType()
                 && static_cast<QWidget *>(watched)->window()->objectName() == QLatin1String("frmMain"))
-                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+                shown("program");
             return false;
         }
     } quitOnFirstPaint;
@@ -37,7 +51,5 @@ int main(int argc, char *argv[])
     SettingsStore settings(SettingsStore::runningApplicationName());
     Services services{boxes, random, clock, settings};
     SingleInstanceGuard guard(SingleInstanceGuard::defaultLockFilePath());
-    const int code = app::runProgram(services, guard);
-    reportPeakMemory("program");
-    return code;
+    return app::runProgram(services, guard);
 }

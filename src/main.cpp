@@ -6,6 +6,7 @@
 #include "app/Services.h"
 #include "app/SingleInstanceGuard.h"
 #include "links/SettingsStore.h"
+#include "ui/Artwork.h"
 
 #include <QApplication>
 
@@ -21,8 +22,10 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    Artwork::warmUp(); // alongside the start of the application object
     QApplication application(argc, argv);
     app::applyAppearance();
+    Artwork::prepareIcon();
 
     QtMessageBoxes boxes;
     ClockSeededRandom random;

@@ -3,6 +3,7 @@
 #include "app/Promotion.h"
 #include "app/RandomSource.h"
 #include "app/Services.h"
+#include "ui/Artwork.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"
 #include "ui/frmMain.h"
@@ -23,8 +24,28 @@ Navigator::~Navigator()
 void Navigator::start()
 {
     showMainWindow();
+    if (!m_main)
+        return;
+    m_main->showPromotion(app::promotionFor(m_services.random.draw()));
+}
+
+bool Navigator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == m_main) {
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &Navigator::mainWindowIsUp, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Navigator::mainWindowIsUp()
+{
+    // The main window is on screen: now the hidden result window is made,
+    // and its pictures are rendered on a worker thread, so that the first
+    // lookup opens at once.
     if (m_main)
-        m_main->showPromotion(app::promotionFor(m_services.random.draw()));
+        resultWindow();
+    Artwork::renderRequestedInBackground();
 }
 
 frmMain *Navigator::mainWindow() const
@@ -47,6 +68,7 @@ frmDisplay *Navigator::resultWindow()
 void Navigator::showMainWindow()
 {
     m_main = new frmMain(*this);
+    m_main->installEventFilter(this); // for its first paint
     m_main->show();
     m_main->activateWindow();
 }

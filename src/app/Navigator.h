@@ -6,8 +6,10 @@
 // window (frmDisplay) and the exit window (frmFarewell). Until the user
 // closes a window exactly one of the main and result windows is on screen.
 //
-// - Creating the main window runs its load, which fills the pickers and
-//   creates a fresh, hidden result window.
+// - Creating the main window runs its load, which fills the pickers. A
+//   fresh, hidden result window is made as soon as the main window is on
+//   screen (or sooner, when a lookup asks for it), so every lookup writes
+//   into a result window in its initial state.
 // - A lookup writes its result into that hidden result window, then hands
 //   over: the result panel comes to the front, the main window is discarded
 //   and the result window shown.
@@ -57,8 +59,12 @@ public:
     // The user closed the main or the result window.
     void windowClosedByUser(QWidget *window);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showMainWindow();
+    void mainWindowIsUp();
     static void discard(QWidget *window);
 
     Services &m_services;

@@ -2,15 +2,26 @@
 
 #include "shiatsu/GoalCatalogue.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
+
+#include <dlfcn.h>
+
+#include <future>
+#include <thread>
 
 namespace Artwork {
 
 namespace {
+
+const QString kIcon = QStringLiteral(":/icons/zantor-reflexology.svg");
+constexpr int kIconSides[] = {16, 24, 32, 48, 64, 128};
 
 qreal renderRatio()
 {
@@ -18,39 +29,97 @@ qreal renderRatio()
     return std::max<qreal>(ratio, 1.0);
 }
 
-QPixmap render(const QStringList &layers, QSize logicalSize = {})
+// Draws the layers over each other at their natural size. Safe in any
+// thread: it paints on an image.
+QImage render(const QStringList &layers, qreal ratio)
 {
-    const qreal ratio = renderRatio();
     QImage image;
     for (const QString &layer : layers) {
         QSvgRenderer renderer(layer);
         if (!renderer.isValid())
             continue;
         if (image.isNull()) {
-            const QSize size = logicalSize.isValid() ? logicalSize : renderer.defaultSize();
-            image = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            image = QImage(renderer.defaultSize() * ratio, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::transparent);
         }
         QPainter painter(&image);
         renderer.render(&painter, QRectF(QPointF(0, 0), image.deviceIndependentSize()));
     }
-    return QPixmap::fromImage(std::move(image));
+    return image;
 }
 
-} // namespace
-
-QPixmap picture(const QStringList &layers)
+QList<QImage> renderIcon()
 {
-    static QHash<QString, QPixmap> cache;
-    const QString key = layers.join(QLatin1Char('|'));
-    auto it = cache.constFind(key);
-    if (it == cache.constEnd())
-        it = cache.insert(key, render(layers));
-    return *it;
+    QList<QImage> images;
+    QSvgRenderer renderer(kIcon);
+    for (int side : kIconSides) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        images << image;
+    }
+    return images;
 }
 
-QPixmap techniquePicture(int position)
+// Reads the font configuration (the fontconfig library the Qt libraries
+// already loaded), so that the first text the program measures does not
+// wait for it.
+void readFontConfiguration()
+{
+    if (void *fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+        if (auto init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit")))
+            init();
+        dlclose(fontconfig);
+    }
+}
+
+struct Cache;
+Cache &cache();
+
+struct Cache {
+    // GUI thread only.
+    QHash<QString, QPixmap> pixmaps;
+    QList<QStringList> requested;
+    // Shared with the worker.
+    QMutex mutex;
+    QHash<QString, std::shared_future<QImage>> rendering;
+    QThreadPool worker;
+    // The thread reading the font configuration, and the icon.
+    std::thread warmUp;
+    std::shared_future<QList<QImage>> icon;
+
+    Cache()
+    {
+        worker.setMaxThreadCount(1); // one core for artwork, the other for the user
+        // Rendering uses fonts: it must end before the application takes
+        // its font database down.
+        qAddPostRoutine([] { cache().finish(); });
+    }
+    ~Cache() { finish(); }
+
+    void finish()
+    {
+        worker.waitForDone();
+        if (warmUp.joinable())
+            warmUp.join();
+    }
+};
+
+Cache &cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+QString keyOf(const QStringList &layers)
+{
+    return layers.join(QLatin1Char('|'));
+}
+
+const QStringList &techniqueResources()
 {
     static const QStringList resources = [] {
         QStringList list;
@@ -62,6 +131,76 @@ QPixmap techniquePicture(int position)
         }
         return list;
     }();
+    return resources;
+}
+
+} // namespace
+
+void warmUp()
+{
+    Cache &c = cache();
+    if (!c.warmUp.joinable())
+        c.warmUp = std::thread(readFontConfiguration);
+}
+
+void prepareIcon()
+{
+    Cache &c = cache();
+    if (c.icon.valid())
+        return;
+    auto icon = std::make_shared<std::promise<QList<QImage>>>();
+    c.icon = icon->get_future().share();
+    c.worker.start([icon] { icon->set_value(renderIcon()); });
+}
+
+void request(const QStringList &layers)
+{
+    Cache &c = cache();
+    if (!c.requested.contains(layers) && !c.pixmaps.contains(keyOf(layers)))
+        c.requested << layers;
+}
+
+void requestTechniquePictures()
+{
+    for (const QString &resource : techniqueResources())
+        request({resource});
+}
+
+void renderRequestedInBackground()
+{
+    Cache &c = cache();
+    const qreal ratio = renderRatio();
+    QMutexLocker lock(&c.mutex);
+    for (const QStringList &layers : std::as_const(c.requested)) {
+        const QString key = keyOf(layers);
+        if (c.pixmaps.contains(key) || c.rendering.contains(key))
+            continue;
+        auto promise = std::make_shared<std::promise<QImage>>();
+        c.rendering.insert(key, promise->get_future().share());
+        c.worker.start([promise, layers, ratio] { promise->set_value(render(layers, ratio)); });
+    }
+    c.requested.clear();
+}
+
+QPixmap picture(const QStringList &layers)
+{
+    Cache &c = cache();
+    const QString key = keyOf(layers);
+    if (const auto it = c.pixmaps.constFind(key); it != c.pixmaps.constEnd())
+        return *it;
+
+    std::shared_future<QImage> pending;
+    {
+        QMutexLocker lock(&c.mutex);
+        pending = c.rendering.take(key);
+    }
+    QImage image = pending.valid() ? pending.get() : render(layers, renderRatio());
+    return *c.pixmaps.insert(key, QPixmap::fromImage(std::move(image)));
+}
+
+QPixmap techniquePicture(int position)
+{
+    const QStringList &resources = techniqueResources();
     if (position < 1 || position > resources.size())
         return {};
     return picture({resources[position - 1]});
@@ -70,19 +209,11 @@ QPixmap techniquePicture(int position)
 QIcon applicationIcon()
 {
     static const QIcon icon = [] {
+        Cache &c = cache();
+        const QList<QImage> images = c.icon.valid() ? c.icon.get() : renderIcon();
         QIcon result;
-        QSvgRenderer renderer(QStringLiteral(":/icons/zantor-reflexology.svg"));
-        for (int side : {16, 32, 48, 64}) {
-            const qreal ratio = renderRatio();
-            QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            renderer.render(&painter);
-            painter.end();
-            QPixmap pixmap = QPixmap::fromImage(std::move(image));
-            pixmap.setDevicePixelRatio(ratio);
-            result.addPixmap(pixmap);
-        }
+        for (const QImage &image : images)
+            result.addPixmap(QPixmap::fromImage(image));
         return result;
     }();
     return icon;

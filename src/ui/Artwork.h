@@ -7,17 +7,36 @@
 
 // The program's pictures, rendered from the SVG artwork compiled into the
 // binary. Each picture is rendered once per run, at the highest device pixel
-// ratio of the screens, and shared from then on: creating a window costs no
-// SVG rendering once its pictures have been drawn.
+// ratio of the screens, and shared from then on.
+//
+// Rendering stays off the path to the first window: the charts and technique
+// pictures are only requested while windows are created, and rendered on a
+// worker thread once the main window has been painted (or, if needed sooner,
+// when they are first painted).
 namespace Artwork {
 
-// The layers (resource paths, bottom first) drawn over each other at their
-// natural size.
+// Reads the font configuration on a thread of its own, while the
+// application object is being made, so that the first text the program
+// measures does not wait for it. Optional; first thing in main().
+void warmUp();
+// Draws the application icon on the worker thread. Optional; once the
+// application object and its fonts are set up.
+void prepareIcon();
+
+// Notes that a picture (its layers, bottom first) will be wanted.
+void request(const QStringList &layers);
+// Renders every requested picture on a worker thread; returns at once.
+void renderRequestedInBackground();
+
+// The layers drawn over each other at their natural size; waits for a
+// background rendering of them to finish.
 QPixmap picture(const QStringList &layers);
 
 // One of the 18 technique pictures, by its 1-based position; a null pixmap
 // for any other position.
 QPixmap techniquePicture(int position);
+// Requests all technique pictures.
+void requestTechniquePictures();
 
 QIcon applicationIcon();
 

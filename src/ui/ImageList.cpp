@@ -6,6 +6,7 @@
 ImageList::ImageList(QObject *parent)
     : QObject(parent)
 {
+    Artwork::requestTechniquePictures();
 }
 
 int ImageList::count()

@@ -20,8 +20,18 @@ void PictureBox::setPicture(const QPixmap &picture)
 
 void PictureBox::setArtwork(const QStringList &layers)
 {
+    // Rendered once the main window is up, or when first painted.
     m_artwork = layers;
-    setPicture(Artwork::picture(layers));
+    m_picture = QPixmap();
+    Artwork::request(layers);
+    update();
+}
+
+QPixmap PictureBox::picture() const
+{
+    if (m_picture.isNull() && !m_artwork.isEmpty())
+        m_picture = Artwork::picture(m_artwork);
+    return m_picture;
 }
 
 void PictureBox::setAutoSize(bool on)
@@ -48,8 +58,8 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter p(this);
     p.setClipRect(contentsRect());
-    if (!m_picture.isNull())
-        p.drawPixmap(contentsRect().topLeft(), m_picture);
+    if (const QPixmap shown = picture(); !shown.isNull())
+        p.drawPixmap(contentsRect().topLeft(), shown);
 
     // Lit spots: opaque pure red circles, diameter min(width, height),
     // centred in their rectangles.

@@ -20,7 +20,7 @@ class PictureBox : public QFrame
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
-    QPixmap picture() const { return m_picture; }
+    QPixmap picture() const;
     void setPicture(const QPixmap &picture);
 
     // The SVG layers the picture is rendered from (resource paths).
@@ -39,7 +39,7 @@ protected:
 private:
     void fitToPicture();
 
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
     QList<ChartSpot *> m_spots;
     QStringList m_artwork;
     bool m_autoSize = false;

@@ -118,6 +118,31 @@ void preferButtonAccessKeys(QMainWindow *window)
     }
 }
 
+class FitCaptionsOnFirstShow : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            fitCaptions(static_cast<QWidget *>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+
+    static void fitCaptions(QWidget *window)
+    {
+        for (QWidget *child : window->findChildren<QWidget *>()) {
+            if (auto *label = qobject_cast<QLabel *>(child))
+                fitLabel(label);
+            else if (auto *button = qobject_cast<QAbstractButton *>(child))
+                fitButton(button);
+        }
+    }
+};
+
 void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -149,12 +174,9 @@ void finishDesign(QWidget *window)
         }
     }
 
-    for (QWidget *child : children) {
-        if (auto *label = qobject_cast<QLabel *>(child))
-            fitLabel(label);
-        else if (auto *button = qobject_cast<QAbstractButton *>(child))
-            fitButton(button);
-    }
+    // Measuring captions loads fonts: done when the window is first shown,
+    // not while a window waits hidden.
+    window->installEventFilter(new FitCaptionsOnFirstShow(window));
 
     for (QAction *action : window->findChildren<QAction *>()) {
         if (action->property("separator").toBool())

@@ -63,12 +63,9 @@ void frmMain::Form_Load()
         cmbShiatsuList->addItem(toQString(goal.caption));
     cmbShiatsuList->setCurrentIndex(0);
 
-    // Touching the result window creates it, hidden, with its own set-up.
-    frmDisplay *display = m_navigator.resultWindow();
-    display->lblMeridianOne->setVisible(true);
-    display->lblMeridianTwo->setVisible(true);
-    display->shpColorOne->setVisible(true);
-    display->shpColorTwo->setVisible(true);
+    // The fresh, hidden result window (with its four meridian indicators
+    // shown, as designed) follows once this window is on screen: see
+    // Navigator.
 
     for (const reflexology::Ailment &ailment : reflexology::kAilments)
         cmbDiseaseName->addItem(toQString(ailment.pickerEntry));
