@@ -76,8 +76,9 @@ void BenchWindows::createMainWindow()
         auto navigator = std::make_unique<Navigator>(fakes.services);
         QElapsedTimer timer;
         timer.start();
-        navigator->start(); // the load, its hidden result window, shown
+        navigator->start(); // the load, shown
         paintNow(navigator->mainWindow());
+        navigator->resultWindow(); // the hidden result window that follows
         samples << timer.nsecsElapsed() / 1e6;
         navigator.reset();
         settle();

@@ -24,6 +24,7 @@ unset QT_QPA_PLATFORM
 
 hyperfine --warmup 5 --runs 40 --style none --export-json "$scratch/startup.json" \
     -n "bare Qt Widgets window" "$build/bench/bare_window" \
+    -n "bare window with one label" "$build/bench/bare_window text" \
     -n "Zantor Reflexology" "$build/bench/startup_probe" >/dev/null
 
 peak() { # median peak resident memory of 11 runs, in KiB
@@ -38,14 +39,16 @@ python3 - "$scratch/startup.json" "$bare_peak" "$program_peak" "$scratch/windows
 import json, re, sys
 runs = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 bare, program = runs["bare Qt Widgets window"], runs["Zantor Reflexology"]
+label = runs["bare window with one label"]
 bare_peak, program_peak = int(sys.argv[2]), int(sys.argv[3])
 print("| Measure | Figure | Target |")
 print("|---|---|---|")
 ratio = program["median"] / bare["median"]
 print(f"| Start-up to the painted main window (median of 40) | {program['median']*1000:.1f} ms, bare Qt window {bare['median']*1000:.1f} ms: {ratio:.2f} x | within 1.25 x |")
+print(f"| For comparison: a bare window with one line of text | {label['median']*1000:.1f} ms: {label['median']/bare['median']:.2f} x | - |")
 print(f"| Peak memory at start-up | {program_peak/1024:.1f} MiB, bare Qt window {bare_peak/1024:.1f} MiB: {program_peak/bare_peak:.2f} x | within 1.25 x |")
 names = {
-    "createMainWindow": ("Creating the main window (load, hidden result window, first paint)", None),
+    "createMainWindow": ("Creating the main window (load, first paint) and its hidden result window", None),
     "reflexologyHandOver": ("Ailment lookup and hand-over, with the result window's first paint", 10),
     "shiatsuHandOver": ("Goal lookup and hand-over, with the result window's first paint", 10),
     "backFromResult": ("Back, with the new main window's first paint", 10),
