@@ -12,6 +12,7 @@ run_packages=(
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3
     desktop-file-utils appstream dpkg-dev
+    clang libclang-rt-14-dev llvm
 )
 
 case "${1:-}" in
