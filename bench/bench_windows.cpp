@@ -47,6 +47,20 @@ void moveOver(QWidget *widget, QPoint position)
     QApplication::sendEvent(widget, &move);
 }
 
+// The result window of NECK PAIN (nine spots), on screen.
+frmDisplay *neckPain(Navigator &navigator)
+{
+    navigator.start();
+    frmMain *main = navigator.mainWindow();
+    main->optReflexology->setChecked(true);
+    main->cmdProceed_Click();
+    main->cmbDiseaseName->setCurrentIndex(16);
+    main->cmdEffectedPart_Click();
+    settle();
+    frmDisplay *display = navigator.resultWindow();
+    return QTest::qWaitForWindowExposed(display) ? display : nullptr;
+}
+
 } // namespace
 
 class BenchWindows : public QObject
@@ -155,15 +169,8 @@ void BenchWindows::pointerMoveLights()
 {
     TestServices fakes;
     Navigator navigator(fakes.services);
-    navigator.start();
-    frmMain *main = navigator.mainWindow();
-    main->optReflexology->setChecked(true);
-    main->cmdProceed_Click();
-    main->cmbDiseaseName->setCurrentIndex(16); // NECK PAIN: nine spots
-    main->cmdEffectedPart_Click();
-    settle();
-    frmDisplay *display = navigator.resultWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(display));
+    frmDisplay *display = neckPain(navigator);
+    QVERIFY(display);
     QList<double> samples;
     for (int i = 0; i < kMoves; ++i) {
         display->HideAllReflexSpots();
@@ -180,15 +187,8 @@ void BenchWindows::pointerMoveClears()
 {
     TestServices fakes;
     Navigator navigator(fakes.services);
-    navigator.start();
-    frmMain *main = navigator.mainWindow();
-    main->optReflexology->setChecked(true);
-    main->cmdProceed_Click();
-    main->cmbDiseaseName->setCurrentIndex(16);
-    main->cmdEffectedPart_Click();
-    settle();
-    frmDisplay *display = navigator.resultWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(display));
+    frmDisplay *display = neckPain(navigator);
+    QVERIFY(display);
     QList<double> samples;
     for (int i = 0; i < kMoves; ++i) {
         moveOver(display->lblReflexPoints1, QPoint(5, 8));

@@ -6,13 +6,9 @@
 #include <unistd.h>
 
 #include "app/Appearance.h"
-#include "app/Clock.h"
-#include "app/MessageBoxes.h"
 #include "app/Program.h"
-#include "app/RandomSource.h"
-#include "app/Services.h"
 #include "app/SingleInstanceGuard.h"
-#include "links/SettingsStore.h"
+#include "app/SystemServices.h"
 #include "ui/Artwork.h"
 
 #include <QApplication>
@@ -45,11 +41,7 @@ int main(int argc, char *argv[])
     } quitOnFirstPaint;
     application.installEventFilter(&quitOnFirstPaint);
 
-    QtMessageBoxes boxes;
-    ClockSeededRandom random;
-    SystemClock clock;
-    SettingsStore settings(SettingsStore::runningApplicationName());
-    Services services{boxes, random, clock, settings};
+    SystemServices system;
     SingleInstanceGuard guard(SingleInstanceGuard::defaultLockFilePath());
-    return app::runProgram(services, guard);
+    return app::runProgram(system.services, guard);
 }

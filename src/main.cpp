@@ -1,11 +1,7 @@
 #include "app/Appearance.h"
-#include "app/Clock.h"
-#include "app/MessageBoxes.h"
 #include "app/Program.h"
-#include "app/RandomSource.h"
-#include "app/Services.h"
 #include "app/SingleInstanceGuard.h"
-#include "links/SettingsStore.h"
+#include "app/SystemServices.h"
 #include "ui/Artwork.h"
 
 #include <QApplication>
@@ -27,12 +23,7 @@ int main(int argc, char *argv[])
     app::applyAppearance();
     Artwork::prepareIcon();
 
-    QtMessageBoxes boxes;
-    ClockSeededRandom random;
-    SystemClock clock;
-    SettingsStore settings(SettingsStore::runningApplicationName());
-    Services services{boxes, random, clock, settings};
-
+    SystemServices system;
     SingleInstanceGuard guard(SingleInstanceGuard::defaultLockFilePath());
-    return app::runProgram(services, guard);
+    return app::runProgram(system.services, guard);
 }

@@ -7,6 +7,7 @@
 #define QTEST_QPA_MOUSE_HANDLING // moves and clicks travel the real route
 
 #include "TestMain.h"
+#include "Browser.h"
 #include "TestServices.h"
 
 #include "app/Navigator.h"
@@ -27,16 +28,6 @@
 
 #include <random>
 
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-
-public:
-    QList<QUrl> opened;
-};
 
 namespace {
 
@@ -62,7 +53,6 @@ class TestSoak : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void randomActions_data();
     void randomActions();
 
@@ -102,12 +92,6 @@ void TestSoak::initTestCase()
         if (!text.startsWith(QLatin1String("This plugin does not support")))
             previous(type, context, text);
     });
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
-}
-
-void TestSoak::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
 void TestSoak::start()

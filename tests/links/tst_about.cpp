@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING // clicks travel the real route, so modality applies
 
 #include "TestMain.h"
+#include "Browser.h"
 #include "TestServices.h"
 
 #include "app/Navigator.h"
@@ -14,24 +15,12 @@
 #include <QDesktopServices>
 #include <QTimer>
 
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-
-public:
-    QList<QUrl> opened;
-};
 
 class TestAbout : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void opensModallyWithoutOwner_data();
@@ -52,16 +41,6 @@ private:
     std::unique_ptr<TestServices> m_fakes;
     std::unique_ptr<Navigator> m_navigator;
 };
-
-void TestAbout::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
-}
-
-void TestAbout::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-}
 
 void TestAbout::init()
 {

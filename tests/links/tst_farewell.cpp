@@ -3,6 +3,7 @@
 // the program.
 
 #include "TestMain.h"
+#include "Browser.h"
 #include "TestServices.h"
 
 #include "links/FarewellAppeals.h"
@@ -13,16 +14,6 @@
 #include <QTimer>
 #include <QUrlQuery>
 
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-
-public:
-    QList<QUrl> opened;
-};
 
 namespace {
 
@@ -43,8 +34,6 @@ class TestFarewell : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void load_data();
@@ -66,16 +55,6 @@ private:
     std::unique_ptr<TestServices> m_fakes;
     std::unique_ptr<frmFarewell> m_window;
 };
-
-void TestFarewell::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
-}
-
-void TestFarewell::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-}
 
 void TestFarewell::init()
 {

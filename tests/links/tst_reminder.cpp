@@ -2,6 +2,7 @@
 // with the day fixed and a settings file of its own.
 
 #include "TestMain.h"
+#include "Browser.h"
 #include "TestServices.h"
 
 #include "app/Navigator.h"
@@ -48,30 +49,12 @@ void store(const QString &file, const QString &decoded)
 
 } // namespace
 
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url)
-    {
-        opened << url;
-        storedWhenOpened = storedText(settingsFile);
-    }
-
-public:
-    QList<QUrl> opened;
-    QString settingsFile;
-    QString storedWhenOpened;
-};
 
 class TestReminder : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void cleanup();
     void schedule_data();
     void schedule();
@@ -85,22 +68,14 @@ private slots:
 
 private:
     Browser m_browser;
+    QString m_storedWhenOpened;
 };
-
-void TestReminder::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
-}
-
-void TestReminder::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-}
 
 void TestReminder::cleanup()
 {
     QLocale::setDefault(QLocale::c());
     m_browser.opened.clear();
+    m_browser.onOpen = nullptr;
 }
 
 void TestReminder::schedule_data()
@@ -136,7 +111,7 @@ void TestReminder::schedule()
     TestServices fakes;
     fakes.clock.day = QDate(2026, 12, 12);
     fakes.boxes.answers = {answer};
-    m_browser.settingsFile = fakes.settingsPath();
+    m_browser.onOpen = [&](const QUrl &) { m_storedWhenOpened = storedText(fakes.settingsPath()); };
     QString before;
     if (stored == QLatin1String("garbage"))
         before = QStringLiteral("no date here");
@@ -162,7 +137,7 @@ void TestReminder::schedule()
     QCOMPARE(m_browser.opened.size(), asks && answer ? 1 : 0);
     if (asks && answer) {
         QCOMPARE(m_browser.opened.first(), modHelp::pageAddress(QStringLiteral("download-web-page")));
-        QCOMPARE(m_browser.storedWhenOpened, today);
+        QCOMPARE(m_storedWhenOpened, today);
     }
 }
 

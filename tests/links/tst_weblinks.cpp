@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING // clicks land on whatever lies in front
 
 #include "TestMain.h"
+#include "Browser.h"
 #include "TestServices.h"
 
 #include "app/Navigator.h"
@@ -19,16 +20,6 @@
 #include <QDesktopServices>
 
 // Stands in for the browser: records every address the program opens.
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-
-public:
-    QList<QUrl> opened;
-};
 
 namespace {
 
@@ -44,8 +35,6 @@ class TestWebLinks : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void controlOpensItsPage_data();
@@ -62,16 +51,6 @@ private:
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<QWidget> m_window;
 };
-
-void TestWebLinks::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
-}
-
-void TestWebLinks::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-}
 
 void TestWebLinks::init()
 {
