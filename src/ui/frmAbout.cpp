@@ -11,9 +11,9 @@ frmAbout::frmAbout(QWidget *parent)
     setupUi(this);
     picIcon->setPicture(Artwork::applicationIcon().pixmap(32, 32));
     lblHomePage->setText(tr("Visit us on the web at %1").arg(modHelp::webHost()));
+    // An ownerless dialog: the desktop makes it transient for the program's
+    // windows, so it gets no taskbar button of its own.
     ui::finishDesign(this);
-    // No button of its own in the taskbar.
-    setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     links::connectPageLinks(this);
