@@ -11,7 +11,7 @@ run_packages=(
 )
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev llvm
 )
 
