@@ -5,29 +5,20 @@
 
 namespace reflexology {
 
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
-
 void showAilment(frmDisplay &display, int position)
 {
     if (position >= 0 && position < kAilmentCount) {
         const Ailment &ailment = kAilments[size_t(position)];
-        display.txtDiseaseRelatedTo->setText(toQString(ailment.bodySystem));
+        display.txtDiseaseRelatedTo->setText(QString::fromLatin1(ailment.bodySystem));
 
         QStringList areas;
         for (std::string_view line : ailment.affectedAreas)
-            areas << toQString(line);
+            areas << QString::fromLatin1(line);
         display.txtEffectedArea->setText(areas.join(QLatin1String("\r\n")));
 
         const auto labels = display.reflexPointLabels();
         for (size_t i = 0; i < ailment.reflexPoints.size(); ++i)
-            labels[i]->setText(toQString(ailment.reflexPoints[i]));
+            labels[i]->setText(QString::fromLatin1(ailment.reflexPoints[i]));
     }
     display.ApplyHandChartLabelRule(false);
 }

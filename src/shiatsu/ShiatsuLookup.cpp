@@ -13,14 +13,10 @@ QString joined(std::span<const std::string_view> lines)
     // An empty line between consecutive lines, none after the last.
     QStringList list;
     for (std::string_view line : lines)
-        list << QString::fromLatin1(line.data(), qsizetype(line.size()));
+        list << QString::fromLatin1(line);
     return list.join(QLatin1String("\r\n\r\n"));
 }
 
-QString toQString(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // The technique's picture first, then its meridian rows.
 void showPictureAndMeridians(frmDisplay &display, const MassageTechnique &technique)
@@ -31,11 +27,11 @@ void showPictureAndMeridians(frmDisplay &display, const MassageTechnique &techni
     const bool rowOne = !meridians.empty();
     const bool rowTwo = meridians.size() > 1;
     if (rowOne) {
-        display.lblMeridianOne->setText(toQString(meridians[0]->name));
+        display.lblMeridianOne->setText(QString::fromLatin1(meridians[0]->name));
         display.shpColorOne->setFillColor(QColor::fromRgb(meridians[0]->rgb));
     }
     if (rowTwo) {
-        display.lblMeridianTwo->setText(toQString(meridians[1]->name));
+        display.lblMeridianTwo->setText(QString::fromLatin1(meridians[1]->name));
         display.shpColorTwo->setFillColor(QColor::fromRgb(meridians[1]->rgb));
     }
     display.lblMeridianOne->setVisible(rowOne);

@@ -125,7 +125,7 @@ const QStringList &techniqueResources()
         QStringList list;
         for (int i = 0; i < shiatsu::kTechniquePictureCount; ++i) {
             const auto key = shiatsu::kTechniquePictureKeys[size_t(i)];
-            QString file = QString::fromLatin1(key.data(), qsizetype(key.size())).toLower();
+            QString file = QString::fromLatin1(key).toLower();
             file.replace(QLatin1Char(' '), QLatin1Char('-'));
             list << QStringLiteral(":/techniques/%1-%2.svg").arg(i + 1, 2, 10, QLatin1Char('0')).arg(file);
         }

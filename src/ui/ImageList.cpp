@@ -24,5 +24,5 @@ QString ImageList::key(int position)
     if (position < 1 || position > count())
         return {};
     const auto key = shiatsu::kTechniquePictureKeys[size_t(position - 1)];
-    return QString::fromLatin1(key.data(), qsizetype(key.size()));
+    return QString::fromLatin1(key);
 }

@@ -99,7 +99,7 @@ void frmDisplay::createSpots()
     for (size_t i = 0; i < kFootSpots.size(); ++i) {
         const FootSpotPlace &place = kFootSpots[i];
         m_footSpots[i] = makeSpot(footPictures[int(place.picture)],
-                                  QString::fromLatin1(place.name.data(), qsizetype(place.name.size())),
+                                  QString::fromLatin1(place.name),
                                   place.rect);
     }
     const QString handName = QStringLiteral("shpHand");

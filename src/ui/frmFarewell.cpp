@@ -67,7 +67,7 @@ void frmFarewell::Form_Load()
     picFarewellIcon->setPicture(Artwork::applicationIcon().pixmap(32, 32));
     m_services.random.seedFromClock();
     const auto appeal = links::kFarewellAppeals[size_t(links::appealNumber(m_services.random.draw()))];
-    Label2->setText(QString::fromLatin1(appeal.data(), qsizetype(appeal.size())));
+    Label2->setText(QString::fromLatin1(appeal));
 }
 
 void frmFarewell::cmdClose_Click()

@@ -23,10 +23,6 @@ const QString kProceedCaption = QStringLiteral("&Proceed");
 const QString kShowPointsCaption = QStringLiteral("Show Reflexology Points");
 const QString kShowTechniqueCaption = QStringLiteral("Show Massage Technique");
 
-QString toQString(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 
@@ -60,7 +56,7 @@ void frmMain::Form_Load()
     modHelp::CheckForUpdateReminder(m_navigator.services());
 
     for (const shiatsu::ShiatsuGoal &goal : shiatsu::kGoals)
-        cmbShiatsuList->addItem(toQString(goal.caption));
+        cmbShiatsuList->addItem(QString::fromLatin1(goal.caption));
     cmbShiatsuList->setCurrentIndex(0);
 
     // The fresh, hidden result window (with its four meridian indicators
@@ -68,7 +64,7 @@ void frmMain::Form_Load()
     // Navigator.
 
     for (const reflexology::Ailment &ailment : reflexology::kAilments)
-        cmbDiseaseName->addItem(toQString(ailment.pickerEntry));
+        cmbDiseaseName->addItem(QString::fromLatin1(ailment.pickerEntry));
     panelStack->setCurrentWidget(fraMain);
     cmbDiseaseName->setCurrentIndex(0);
 }
