@@ -22,20 +22,21 @@ export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-hyperfine --warmup 5 --runs 40 --style none --export-json "$scratch/startup.json" \
+hyperfine -N --warmup 5 --runs 60 --style none --export-json "$scratch/startup.json" \
     -n "bare Qt Widgets window" "$build/bench/bare_window" \
     -n "bare window with one label" "$build/bench/bare_window text" \
     -n "Zantor Reflexology" "$build/bench/startup_probe" >/dev/null
 
 peak() { # median peak resident memory of 11 runs, in KiB
-    for _ in $(seq 11); do "$1" 2>&1 >/dev/null | awk '/peak memory/ {print $(NF-1)}'; done | sort -n | sed -n 6p
+    for _ in $(seq 11); do "$@" 2>&1 >/dev/null | awk '/peak memory/ {print $(NF-1)}'; done | sort -n | sed -n 6p
 }
 bare_peak=$(peak "$build/bench/bare_window")
+label_peak=$(peak "$build/bench/bare_window" text)
 program_peak=$(peak "$build/bench/startup_probe")
 
 "$build/bench/bench_windows" -o "$scratch/windows.txt",txt >/dev/null 2>&1 || true
 
-python3 - "$scratch/startup.json" "$bare_peak" "$program_peak" "$scratch/windows.txt" <<'PY'
+python3 - "$scratch/startup.json" "$bare_peak" "$program_peak" "$scratch/windows.txt" "$label_peak" <<'PY'
 import json, re, sys
 runs = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 bare, program = runs["bare Qt Widgets window"], runs["Zantor Reflexology"]
@@ -44,9 +45,11 @@ bare_peak, program_peak = int(sys.argv[2]), int(sys.argv[3])
 print("| Measure | Figure | Target |")
 print("|---|---|---|")
 ratio = program["median"] / bare["median"]
-print(f"| Start-up to the painted main window (median of 40) | {program['median']*1000:.1f} ms, bare Qt window {bare['median']*1000:.1f} ms: {ratio:.2f} x | within 1.25 x |")
+print(f"| Start-up to the painted main window (median of 60) | {program['median']*1000:.1f} ms, bare Qt window {bare['median']*1000:.1f} ms: {ratio:.2f} x | within 1.25 x |")
 print(f"| For comparison: a bare window with one line of text | {label['median']*1000:.1f} ms: {label['median']/bare['median']:.2f} x | - |")
 print(f"| Peak memory at start-up | {program_peak/1024:.1f} MiB, bare Qt window {bare_peak/1024:.1f} MiB: {program_peak/bare_peak:.2f} x | within 1.25 x |")
+label_peak = int(sys.argv[5])
+print(f"| For comparison: peak memory of the bare window with one line of text | {label_peak/1024:.1f} MiB: {label_peak/bare_peak:.2f} x | - |")
 names = {
     "createMainWindow": ("Creating the main window (load, first paint) and its hidden result window", None),
     "reflexologyHandOver": ("Ailment lookup and hand-over, with the result window's first paint", 10),
