@@ -126,6 +126,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this); // the first show only
             fitCaptions(static_cast<QWidget *>(watched));
             deleteLater();
         }
