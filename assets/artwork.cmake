@@ -23,6 +23,7 @@ set(ZANTOR_ARTWORK_FILES
         ${CMAKE_CURRENT_LIST_DIR}/techniques/16-circulation.svg
         ${CMAKE_CURRENT_LIST_DIR}/techniques/17-creativity.svg
         ${CMAKE_CURRENT_LIST_DIR}/techniques/18-energyflow.svg
-        ${CMAKE_CURRENT_LIST_DIR}/icons/zantor-reflexology.svg
-        ${CMAKE_CURRENT_LIST_DIR}/icons/hand-pointer.svg
 )
+# Drawn into pixels at build time instead (see tools/rasterize_icons.cpp).
+set(ZANTOR_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/icons/zantor-reflexology.svg)
+set(ZANTOR_POINTER_SVG ${CMAKE_CURRENT_LIST_DIR}/icons/hand-pointer.svg)

@@ -28,7 +28,6 @@ int main(int argc, char *argv[])
     Artwork::warmUp();
     QApplication application(argc, argv);
     app::applyAppearance();
-    Artwork::prepareIcon();
 
     struct QuitOnFirstPaint : QObject {
         bool eventFilter(QObject *watched, QEvent *event) override

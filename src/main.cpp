@@ -21,7 +21,6 @@ int main(int argc, char *argv[])
     Artwork::warmUp(); // alongside the start of the application object
     QApplication application(argc, argv);
     app::applyAppearance();
-    Artwork::prepareIcon();
 
     SystemServices system;
     SingleInstanceGuard guard(SingleInstanceGuard::defaultLockFilePath());

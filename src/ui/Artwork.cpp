@@ -1,6 +1,7 @@
 #include "ui/Artwork.h"
 
 #include "shiatsu/GoalCatalogue.h"
+#include "ui/RasterArtwork.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,9 +20,6 @@
 namespace Artwork {
 
 namespace {
-
-const QString kIcon = QStringLiteral(":/icons/zantor-reflexology.svg");
-constexpr int kIconSides[] = {16, 24, 32, 48, 64, 128};
 
 qreal renderRatio()
 {
@@ -49,19 +47,13 @@ QImage render(const QStringList &layers, qreal ratio)
     return image;
 }
 
-QList<QImage> renderIcon()
+// A picture drawn at build time, as a pixmap of its own.
+QPixmap pixmapOf(const raster::RasterImage &picture)
 {
-    QList<QImage> images;
-    QSvgRenderer renderer(kIcon);
-    for (int side : kIconSides) {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        images << image;
-    }
-    return images;
+    const QImage pixels(reinterpret_cast<const uchar *>(picture.pixels), picture.side,
+                        picture.side, picture.side * int(sizeof(quint32)),
+                        QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(pixels);
 }
 
 // Reads the font configuration (the fontconfig library the Qt libraries
@@ -87,9 +79,8 @@ struct Cache {
     QMutex mutex;
     QHash<QString, std::shared_future<QImage>> rendering;
     QThreadPool worker;
-    // The thread reading the font configuration, and the icon.
+    // The thread reading the font configuration.
     std::thread warmUp;
-    std::shared_future<QList<QImage>> icon;
 
     Cache()
     {
@@ -141,16 +132,6 @@ void warmUp()
     Cache &c = cache();
     if (!c.warmUp.joinable())
         c.warmUp = std::thread(readFontConfiguration);
-}
-
-void prepareIcon()
-{
-    Cache &c = cache();
-    if (c.icon.valid())
-        return;
-    auto icon = std::make_shared<std::promise<QList<QImage>>>();
-    c.icon = icon->get_future().share();
-    c.worker.start([icon] { icon->set_value(renderIcon()); });
 }
 
 void request(const QStringList &layers)
@@ -209,11 +190,9 @@ QPixmap techniquePicture(int position)
 QIcon applicationIcon()
 {
     static const QIcon icon = [] {
-        Cache &c = cache();
-        const QList<QImage> images = c.icon.valid() ? c.icon.get() : renderIcon();
         QIcon result;
-        for (const QImage &image : images)
-            result.addPixmap(QPixmap::fromImage(image));
+        for (const raster::RasterImage &picture : raster::iconImages())
+            result.addPixmap(pixmapOf(picture));
         return result;
     }();
     return icon;
@@ -222,15 +201,7 @@ QIcon applicationIcon()
 const QCursor &handCursor()
 {
     // The hot spot is the tip of the index finger in the 32 x 32 picture.
-    static const QCursor cursor = [] {
-        QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QSvgRenderer renderer(QStringLiteral(":/icons/hand-pointer.svg"));
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        return QCursor(QPixmap::fromImage(std::move(image)), 10, 0);
-    }();
+    static const QCursor cursor(pixmapOf(raster::handPointer()), 10, 0);
     return cursor;
 }
 

@@ -7,7 +7,8 @@
 
 // The program's pictures, rendered from the SVG artwork compiled into the
 // binary. Each picture is rendered once per run, at the highest device pixel
-// ratio of the screens, and shared from then on.
+// ratio of the screens, and shared from then on. The icon and the pointer
+// were drawn at build time.
 //
 // Rendering stays off the path to the first window: the charts and technique
 // pictures are only requested while windows are created, and rendered on a
@@ -19,9 +20,6 @@ namespace Artwork {
 // application object is being made, so that the first text the program
 // measures does not wait for it. Optional; first thing in main().
 void warmUp();
-// Draws the application icon on the worker thread. Optional; once the
-// application object and its fonts are set up.
-void prepareIcon();
 
 // Notes that a picture (its layers, bottom first) will be wanted.
 void request(const QStringList &layers);
