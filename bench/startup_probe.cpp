@@ -9,23 +9,27 @@
 #include "app/Program.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/SystemServices.h"
-#include "ui/Artwork.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QWidget>
 
+static QString lockFilePath;
+
 // The window is on screen: report and end at once, leaving the tear-down
-// out of the measurement.
+// out of the measurement. The lock goes as the program's own exit removes
+// it, so that each run starts as a user's does.
 static void shown(const char *who)
 {
     reportPeakMemory(who);
+    QFile::remove(lockFilePath);
     std::fflush(stderr);
     _exit(0);
 }
 
 int main(int argc, char *argv[])
 {
-    Artwork::warmUp();
+    app::prepareFonts();
     QApplication application(argc, argv);
     app::applyAppearance();
 
@@ -41,6 +45,7 @@ int main(int argc, char *argv[])
     application.installEventFilter(&quitOnFirstPaint);
 
     SystemServices system;
-    SingleInstanceGuard guard(SingleInstanceGuard::defaultLockFilePath());
+    lockFilePath = SingleInstanceGuard::defaultLockFilePath();
+    SingleInstanceGuard guard(lockFilePath);
     return app::runProgram(system.services, guard);
 }
