@@ -2,7 +2,6 @@
 #include "app/Program.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/SystemServices.h"
-#include "ui/Artwork.h"
 
 #include <QApplication>
 
@@ -18,7 +17,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
-    Artwork::warmUp(); // alongside the start of the application object
+    app::prepareFonts(); // alongside the start of the application object
     QApplication application(argc, argv);
     app::applyAppearance();
 

@@ -2,15 +2,47 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QIconEngine>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include <dlfcn.h>
+
+#include <thread>
+
 namespace app {
 
 namespace {
+
+// Designed fonts and the free fonts with the nearest metrics. DejaVu Sans
+// comes from Bitstream Vera, drawn to Verdana's proportions; its condensed
+// cut stands in for the narrower faces.
+struct StandIn {
+    QLatin1String designed;
+    QLatin1String freeFont;
+};
+const StandIn kStandIns[] = {
+    {QLatin1String("Verdana"), QLatin1String("DejaVu Sans")},
+    {QLatin1String("Tahoma"), QLatin1String("DejaVu Sans Condensed")},
+    {QLatin1String("MS Sans Serif"), QLatin1String("DejaVu Sans Condensed")},
+};
+
+std::thread fontConfigurationReader;
+
+// Reads the font configuration (the fontconfig library the Qt libraries
+// already loaded).
+void readFontConfiguration()
+{
+    if (void *fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+        if (auto init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit")))
+            init();
+        dlclose(fontconfig);
+    }
+}
 
 // A style icon that is loaded from the style the first time it is drawn or
 // measured. Loading a standard icon reads image files, and Qt then loads
@@ -86,19 +118,43 @@ public:
 
 } // namespace
 
+void prepareFonts()
+{
+    if (!fontConfigurationReader.joinable())
+        fontConfigurationReader = std::thread(readFontConfiguration);
+}
+
+QString fontFamilyFor(const QString &designed)
+{
+    static const QHash<QString, QString> standIns = [] {
+        const QStringList installed = QFontDatabase::families();
+        QHash<QString, QString> missing;
+        for (const StandIn &standIn : kStandIns) {
+            if (!installed.contains(standIn.designed, Qt::CaseInsensitive)
+                && installed.contains(standIn.freeFont, Qt::CaseInsensitive))
+                missing.insert(standIn.designed, standIn.freeFont);
+        }
+        return missing;
+    }();
+    return standIns.value(designed, designed);
+}
+
 void applyAppearance()
 {
+    // Two threads must not read the font configuration at once: each would
+    // build its own.
+    if (fontConfigurationReader.joinable())
+        fontConfigurationReader.join();
+
     // Menus stay in their window, where the designs put them, also on
     // desktops with a global menu bar. (Asking the desktop for one would
     // also cost a session bus round trip before the first window shows.)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
-    // Designed fonts and the free fonts with the nearest metrics. DejaVu Sans
-    // comes from Bitstream Vera, drawn to Verdana's proportions; its
-    // condensed cut stands in for the narrower faces.
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"));
+    // Fonts named anywhere else still find their stand-ins, if slower: Qt
+    // first asks the font configuration for the missing family.
+    for (const StandIn &standIn : kStandIns)
+        QFont::insertSubstitution(standIn.designed, standIn.freeFont);
 
     QApplication::setStyle(new ApplicationStyle);
 
@@ -130,7 +186,7 @@ void applyAppearance()
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
     QApplication::setPalette(palette);
 
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(fontFamilyFor(QStringLiteral("Verdana")));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
 }

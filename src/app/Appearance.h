@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QString>
+
 namespace app {
+
+// Starts reading the machine's font configuration on a thread of its own,
+// while the application object is being made, so that the first text the
+// program measures does not wait for it. Optional; first thing in main().
+void prepareFonts();
 
 // The look every window is designed for: the Fusion style with a light
 // palette (the designs give their own text and background colours, so a dark
@@ -8,5 +15,11 @@ namespace app {
 // fonts where the machine lacks them. Call once, after the QApplication
 // exists and before any window is created.
 void applyAppearance();
+
+// The family to draw a designed font family in: the designed one where the
+// machine has it, otherwise the free font with the nearest metrics. Asking
+// for a missing family by name costs a search of every font on the machine.
+// Once the application look is applied.
+QString fontFamilyFor(const QString &designed);
 
 } // namespace app

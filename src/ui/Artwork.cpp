@@ -12,10 +12,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 
-#include <dlfcn.h>
-
 #include <future>
-#include <thread>
 
 namespace Artwork {
 
@@ -56,18 +53,6 @@ QPixmap pixmapOf(const raster::RasterImage &picture)
     return QPixmap::fromImage(pixels);
 }
 
-// Reads the font configuration (the fontconfig library the Qt libraries
-// already loaded), so that the first text the program measures does not
-// wait for it.
-void readFontConfiguration()
-{
-    if (void *fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
-        if (auto init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit")))
-            init();
-        dlclose(fontconfig);
-    }
-}
-
 struct Cache;
 Cache &cache();
 
@@ -79,8 +64,6 @@ struct Cache {
     QMutex mutex;
     QHash<QString, std::shared_future<QImage>> rendering;
     QThreadPool worker;
-    // The thread reading the font configuration.
-    std::thread warmUp;
 
     Cache()
     {
@@ -91,12 +74,7 @@ struct Cache {
     }
     ~Cache() { finish(); }
 
-    void finish()
-    {
-        worker.waitForDone();
-        if (warmUp.joinable())
-            warmUp.join();
-    }
+    void finish() { worker.waitForDone(); }
 };
 
 Cache &cache()
@@ -126,13 +104,6 @@ const QStringList &techniqueResources()
 }
 
 } // namespace
-
-void warmUp()
-{
-    Cache &c = cache();
-    if (!c.warmUp.joinable())
-        c.warmUp = std::thread(readFontConfiguration);
-}
 
 void request(const QStringList &layers)
 {

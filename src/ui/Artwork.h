@@ -16,10 +16,6 @@
 // when they are first painted).
 namespace Artwork {
 
-// Reads the font configuration on a thread of its own, while the
-// application object is being made, so that the first text the program
-// measures does not wait for it. Optional; first thing in main().
-void warmUp();
 
 // Notes that a picture (its layers, bottom first) will be wanted.
 void request(const QStringList &layers);

@@ -1,5 +1,6 @@
 #include "ui/WindowDesign.h"
 
+#include "app/Appearance.h"
 #include "ui/Artwork.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,14 @@ namespace {
 
 void applyDesignProperties(QWidget *widget)
 {
+    if (widget->testAttribute(Qt::WA_SetFont)) {
+        QFont font = widget->font();
+        const QString family = app::fontFamilyFor(font.family());
+        if (family != font.family()) {
+            font.setFamily(family);
+            widget->setFont(font);
+        }
+    }
     const QVariant pointSize = widget->property("pointSizeF");
     if (pointSize.isValid()) {
         QFont font = widget->font();

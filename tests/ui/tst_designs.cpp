@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "TestServices.h"
 
+#include "app/Appearance.h"
 #include "app/Navigator.h"
 #include "ui/Artwork.h"
 #include "ui/ImageList.h"
@@ -14,6 +15,8 @@
 #include "ui/frmMain.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QTabBar>
 
@@ -62,6 +65,8 @@ private slots:
     void handPointer();
     void fonts_data();
     void fonts();
+    void fontStandIns_data();
+    void fontStandIns();
     void captionsFitTheirRectangles_data();
     void captionsFitTheirRectangles();
     void panelsAndLabelsInFront();
@@ -430,7 +435,7 @@ void TestDesigns::windows()
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!w->windowIcon().isNull());
     QCOMPARE(w->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
-    QCOMPARE(w->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(w->font().family(), app::fontFamilyFor(QStringLiteral("Verdana")));
     QCOMPARE(w->font().pointSizeF(), 8.25);
 }
 
@@ -494,11 +499,40 @@ void TestDesigns::fonts()
     QFETCH(bool, bold);
     QFETCH(bool, underline);
 
+    // The designed family, or where this machine lacks it, its stand-in; and
+    // the face drawn is that family, not some other fallback.
     const QFont font = control(windowName, name)->font();
-    QCOMPARE(font.family(), family);
+    QCOMPARE(font.family(), app::fontFamilyFor(family));
+    QCOMPARE(QFontInfo(font).family(), font.family());
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.underline(), underline);
+}
+
+void TestDesigns::fontStandIns_data()
+{
+    QTest::addColumn<QString>("designed");
+    QTest::addColumn<QString>("standIn");
+    QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
+    QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans Condensed";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "DejaVu Sans Condensed";
+}
+
+void TestDesigns::fontStandIns()
+{
+    QFETCH(QString, designed);
+    QFETCH(QString, standIn);
+
+    if (QFontDatabase::families().contains(designed, Qt::CaseInsensitive)) {
+        QCOMPARE(app::fontFamilyFor(designed), designed);
+        QSKIP("this machine has the designed font");
+    }
+    QCOMPARE(app::fontFamilyFor(designed), standIn);
+    // Drawn in the stand-in, not in whatever the font configuration offers
+    // for the missing family.
+    QCOMPARE(QFontInfo(QFont(app::fontFamilyFor(designed))).family(), standIn);
+    // Families the machine has are kept.
+    QCOMPARE(app::fontFamilyFor(standIn), standIn);
 }
 
 void TestDesigns::captionsFitTheirRectangles_data()
@@ -578,7 +612,7 @@ void TestDesigns::tabControls()
     }
     QCOMPARE(display->sstabMain->tabBar()->font().pointSizeF(), 12.0);
     QVERIFY(display->sstabMain->tabBar()->font().bold());
-    QCOMPARE(display->sstabEffects->tabBar()->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(display->sstabEffects->tabBar()->font().family(), app::fontFamilyFor(QStringLiteral("Tahoma")));
     QVERIFY(display->sstabTech->tabBar()->font().underline());
     // The pages keep the window's font.
     QCOMPARE(display->lblMssageTechnique1->font().pointSizeF(), 8.25);
