@@ -24,20 +24,23 @@ namespace {
 
 void applyDesignProperties(QWidget *widget)
 {
+    // One change of font at most: each one is passed down to every child.
+    QFont font = widget->font();
+    bool changed = false;
     if (widget->testAttribute(Qt::WA_SetFont)) {
-        QFont font = widget->font();
         const QString family = app::fontFamilyFor(font.family());
         if (family != font.family()) {
             font.setFamily(family);
-            widget->setFont(font);
+            changed = true;
         }
     }
     const QVariant pointSize = widget->property("pointSizeF");
-    if (pointSize.isValid()) {
-        QFont font = widget->font();
+    if (pointSize.isValid() && font.pointSizeF() != pointSize.toDouble()) {
         font.setPointSizeF(pointSize.toDouble());
-        widget->setFont(font);
+        changed = true;
     }
+    if (changed)
+        widget->setFont(font);
     if (widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor)
         widget->setCursor(Artwork::handCursor());
 }
