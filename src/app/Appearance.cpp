@@ -151,11 +151,6 @@ void applyAppearance()
     // also cost a session bus round trip before the first window shows.)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
-    // Fonts named anywhere else still find their stand-ins, if slower: Qt
-    // first asks the font configuration for the missing family.
-    for (const StandIn &standIn : kStandIns)
-        QFont::insertSubstitution(standIn.designed, standIn.freeFont);
-
     QApplication::setStyle(new ApplicationStyle);
 
     // The classic light system colours the designs refer to ("button face",

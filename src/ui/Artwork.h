@@ -16,7 +16,6 @@
 // when they are first painted).
 namespace Artwork {
 
-
 // Notes that a picture (its layers, bottom first) will be wanted.
 void request(const QStringList &layers);
 // Renders every requested picture on a worker thread; returns at once.

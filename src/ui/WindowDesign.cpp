@@ -2,6 +2,7 @@
 
 #include "app/Appearance.h"
 #include "ui/Artwork.h"
+#include "ui/TitledPanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,6 +42,17 @@ void applyDesignProperties(QWidget *widget)
     }
     if (changed)
         widget->setFont(font);
+    // A titled panel's title has a font of its own.
+    if (auto *panel = qobject_cast<TitledPanel *>(widget)) {
+        QFont title = panel->titleFont();
+        if (title.resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved)) {
+            const QString family = app::fontFamilyFor(title.family());
+            if (family != title.family()) {
+                title.setFamily(family);
+                panel->setTitleFont(title);
+            }
+        }
+    }
     if (widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor)
         widget->setCursor(Artwork::handCursor());
 }

@@ -9,6 +9,7 @@
 #include "app/Navigator.h"
 #include "ui/Artwork.h"
 #include "ui/ImageList.h"
+#include "ui/TitledPanel.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"
@@ -67,6 +68,8 @@ private slots:
     void fonts();
     void fontStandIns_data();
     void fontStandIns();
+    void panelTitleFonts_data();
+    void panelTitleFonts();
     void captionsFitTheirRectangles_data();
     void captionsFitTheirRectangles();
     void panelsAndLabelsInFront();
@@ -533,6 +536,32 @@ void TestDesigns::fontStandIns()
     QCOMPARE(QFontInfo(QFont(app::fontFamilyFor(designed))).family(), standIn);
     // Families the machine has are kept.
     QCOMPARE(app::fontFamilyFor(standIn), standIn);
+}
+
+void TestDesigns::panelTitleFonts_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("frmFarewell Frame2") << "frmFarewell" << "Frame2" << "Verdana";
+    QTest::newRow("frmFarewell Frame6") << "frmFarewell" << "Frame6" << "Verdana";
+    QTest::newRow("frmDisplay frmFootChart") << "frmDisplay" << "frmFootChart" << "Verdana";
+}
+
+void TestDesigns::panelTitleFonts()
+{
+    QFETCH(QString, windowName);
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+
+    auto *panel = qobject_cast<TitledPanel *>(control(windowName, name));
+    QVERIFY(panel);
+    // The title as drawn: its own settings over the panel's font.
+    const QFont title = panel->titleFont().resolve(panel->font());
+    QVERIFY(title.bold());
+    QCOMPARE(title.family(), app::fontFamilyFor(family));
+    QCOMPARE(QFontInfo(title).family(), title.family());
 }
 
 void TestDesigns::captionsFitTheirRectangles_data()
