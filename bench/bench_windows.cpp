@@ -61,6 +61,30 @@ frmDisplay *neckPain(Navigator &navigator)
     return QTest::qWaitForWindowExposed(display) ? display : nullptr;
 }
 
+// Times `handOver` from a main window made ready by `prepare` until the
+// result window's first paint, then goes Back; once per run.
+template<typename Prepare, typename HandOver>
+QList<double> timeHandOvers(Prepare prepare, HandOver handOver)
+{
+    TestServices fakes;
+    Navigator navigator(fakes.services);
+    navigator.start();
+    QList<double> samples;
+    for (int i = 0; i < kRuns; ++i) {
+        frmMain *main = navigator.mainWindow();
+        prepare(main);
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        handOver(main);
+        paintNow(navigator.resultWindow());
+        samples << timer.nsecsElapsed() / 1e6;
+        navigator.backToMainWindow();
+        settle();
+    }
+    return samples;
+}
+
 } // namespace
 
 class BenchWindows : public QObject
@@ -102,46 +126,21 @@ void BenchWindows::createMainWindow()
 
 void BenchWindows::reflexologyHandOver()
 {
-    TestServices fakes;
-    Navigator navigator(fakes.services);
-    navigator.start();
-    QList<double> samples;
-    for (int i = 0; i < kRuns; ++i) {
-        frmMain *main = navigator.mainWindow();
-        main->optReflexology->setChecked(true);
-        main->cmdProceed_Click();
-        main->cmbDiseaseName->setCurrentIndex(11); // ANXIETY, all eight labels
-        settle();
-        QElapsedTimer timer;
-        timer.start();
-        main->cmdEffectedPart_Click();
-        paintNow(navigator.resultWindow());
-        samples << timer.nsecsElapsed() / 1e6;
-        navigator.backToMainWindow();
-        settle();
-    }
-    report(samples);
+    report(timeHandOvers(
+        [](frmMain *main) {
+            main->optReflexology->setChecked(true);
+            main->cmdProceed_Click();
+            main->cmbDiseaseName->setCurrentIndex(11); // ANXIETY, all eight labels
+        },
+        [](frmMain *main) { main->cmdEffectedPart_Click(); }));
 }
 
 void BenchWindows::shiatsuHandOver()
 {
-    TestServices fakes;
-    Navigator navigator(fakes.services);
-    navigator.start();
-    QList<double> samples;
-    for (int i = 0; i < kRuns; ++i) {
-        frmMain *main = navigator.mainWindow();
-        main->cmdProceed_Click();
-        settle();
-        QElapsedTimer timer;
-        timer.start();
-        main->cmdGetMessageTechnique_Click(); // Concentration, two techniques
-        paintNow(navigator.resultWindow());
-        samples << timer.nsecsElapsed() / 1e6;
-        navigator.backToMainWindow();
-        settle();
-    }
-    report(samples);
+    report(timeHandOvers([](frmMain *main) { main->cmdProceed_Click(); },
+                         [](frmMain *main) {
+                             main->cmdGetMessageTechnique_Click(); // Concentration, two techniques
+                         }));
 }
 
 void BenchWindows::backFromResult()
