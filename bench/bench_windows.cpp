@@ -3,16 +3,21 @@
 // moves that light or clear the chart spots. Each figure is the median of
 // many runs, reported through Qt Test's benchmark output.
 
+#include "Controls.h"
 #include "TestMain.h"
 #include "TestServices.h"
 
 #include "app/Navigator.h"
 #include "ui/ChartSpot.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmMain.h"
+#include "ui/ChartView.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultWindow.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -47,18 +52,28 @@ void moveOver(QWidget *widget, QPoint position)
     QApplication::sendEvent(widget, &move);
 }
 
+void click(QWidget *window, const char *button)
+{
+    control<QAbstractButton>(window, button)->click();
+}
+
+// The main window on its ailment panel with this ailment picked.
+void pickAilment(QWidget *main, int position)
+{
+    control<QRadioButton>(main, "optReflexology")->setChecked(true);
+    click(main, "cmdProceed");
+    control<QComboBox>(main, "cmbDiseaseName")->setCurrentIndex(position);
+}
+
 // The result window of NECK PAIN (nine spots), on screen.
-frmDisplay *neckPain(Navigator &navigator)
+ResultWindow *neckPain(Navigator &navigator)
 {
     navigator.start();
-    frmMain *main = navigator.mainWindow();
-    main->optReflexology->setChecked(true);
-    main->cmdProceed_Click();
-    main->cmbDiseaseName->setCurrentIndex(16);
-    main->cmdEffectedPart_Click();
+    pickAilment(navigator.mainWindow(), 16);
+    click(navigator.mainWindow(), "cmdEffectedPart");
     settle();
-    frmDisplay *display = navigator.resultWindow();
-    return QTest::qWaitForWindowExposed(display) ? display : nullptr;
+    ResultWindow *result = navigator.resultWindow();
+    return QTest::qWaitForWindowExposed(result) ? result : nullptr;
 }
 
 // Times `handOver` from a main window made ready by `prepare` until the
@@ -71,7 +86,7 @@ QList<double> timeHandOvers(Prepare prepare, HandOver handOver)
     navigator.start();
     QList<double> samples;
     for (int i = 0; i < kRuns; ++i) {
-        frmMain *main = navigator.mainWindow();
+        MainWindow *main = navigator.mainWindow();
         prepare(main);
         settle();
         QElapsedTimer timer;
@@ -79,7 +94,7 @@ QList<double> timeHandOvers(Prepare prepare, HandOver handOver)
         handOver(main);
         paintNow(navigator.resultWindow());
         samples << timer.nsecsElapsed() / 1e6;
-        navigator.backToMainWindow();
+        navigator.showMainWindowAgain();
         settle();
     }
     return samples;
@@ -126,20 +141,15 @@ void BenchWindows::createMainWindow()
 
 void BenchWindows::reflexologyHandOver()
 {
-    report(timeHandOvers(
-        [](frmMain *main) {
-            main->optReflexology->setChecked(true);
-            main->cmdProceed_Click();
-            main->cmbDiseaseName->setCurrentIndex(11); // ANXIETY, all eight labels
-        },
-        [](frmMain *main) { main->cmdEffectedPart_Click(); }));
+    report(timeHandOvers([](MainWindow *main) { pickAilment(main, 11); }, // ANXIETY, all eight labels
+                         [](MainWindow *main) { click(main, "cmdEffectedPart"); }));
 }
 
 void BenchWindows::shiatsuHandOver()
 {
-    report(timeHandOvers([](frmMain *main) { main->cmdProceed_Click(); },
-                         [](frmMain *main) {
-                             main->cmdGetMessageTechnique_Click(); // Concentration, two techniques
+    report(timeHandOvers([](MainWindow *main) { click(main, "cmdProceed"); },
+                         [](MainWindow *main) {
+                             click(main, "cmdGetMessageTechnique"); // Concentration, two techniques
                          }));
 }
 
@@ -150,13 +160,13 @@ void BenchWindows::backFromResult()
     navigator.start();
     QList<double> samples;
     for (int i = 0; i < kRuns; ++i) {
-        navigator.mainWindow()->cmdGetMessageTechnique_Click();
+        click(navigator.mainWindow(), "cmdGetMessageTechnique");
         settle();
-        frmDisplay *display = navigator.resultWindow();
-        paintNow(display);
+        ResultWindow *result = navigator.resultWindow();
+        paintNow(result);
         QElapsedTimer timer;
         timer.start();
-        display->CmdBaCk_Click(); // the result window goes, a main window comes
+        click(result, "CmdBaCk"); // the result window goes, a main window comes
         paintNow(navigator.mainWindow());
         samples << timer.nsecsElapsed() / 1e6;
         settle();
@@ -168,16 +178,18 @@ void BenchWindows::pointerMoveLights()
 {
     TestServices fakes;
     Navigator navigator(fakes.services);
-    frmDisplay *display = neckPain(navigator);
-    QVERIFY(display);
+    ResultWindow *result = neckPain(navigator);
+    QVERIFY(result);
+    QWidget *neck = control(result, "lblReflexPoints1");
+    ChartSpot *spot = control<ChartView>(result, "Picture6")->spots().at(33);
     QList<double> samples;
     for (int i = 0; i < kMoves; ++i) {
-        display->HideAllReflexSpots();
+        result->clearReflexSpots();
         QElapsedTimer timer;
         timer.start();
-        moveOver(display->lblReflexPoints1, QPoint(5 + i % 3, 8));
+        moveOver(neck, QPoint(5 + i % 3, 8));
         samples << timer.nsecsElapsed() / 1e6;
-        QVERIFY(display->shpHand(33)->isVisible());
+        QVERIFY(spot->isLit());
     }
     report(samples);
 }
@@ -186,16 +198,19 @@ void BenchWindows::pointerMoveClears()
 {
     TestServices fakes;
     Navigator navigator(fakes.services);
-    frmDisplay *display = neckPain(navigator);
-    QVERIFY(display);
+    ResultWindow *result = neckPain(navigator);
+    QVERIFY(result);
+    QWidget *neck = control(result, "lblReflexPoints1");
+    QWidget *panel = control(result, "Frame4");
+    ChartSpot *spot = control<ChartView>(result, "Picture6")->spots().at(33);
     QList<double> samples;
     for (int i = 0; i < kMoves; ++i) {
-        moveOver(display->lblReflexPoints1, QPoint(5, 8));
+        moveOver(neck, QPoint(5, 8));
         QElapsedTimer timer;
         timer.start();
-        moveOver(display->Frame4, QPoint(60, 44 + i % 2));
+        moveOver(panel, QPoint(60, 44 + i % 2));
         samples << timer.nsecsElapsed() / 1e6;
-        QVERIFY(display->shpHand(33)->isHidden());
+        QVERIFY(!spot->isLit());
     }
     report(samples);
 }

@@ -9,6 +9,7 @@
 #include "app/Program.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/SystemServices.h"
+#include "app/Translation.h"
 
 #include <QApplication>
 #include <QFile>
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     app::prepareFonts();
     QApplication application(argc, argv);
     app::applyAppearance();
+    app::installTranslation();
 
     struct QuitOnFirstPaint : QObject {
         bool eventFilter(QObject *watched, QEvent *event) override

@@ -7,6 +7,7 @@ set -euo pipefail
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core fonts-dejavu-extra
 )
 test_packages=(

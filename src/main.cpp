@@ -2,6 +2,7 @@
 #include "app/Program.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/SystemServices.h"
+#include "app/Translation.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     app::prepareFonts(); // alongside the start of the application object
     QApplication application(argc, argv);
     app::applyAppearance();
+    app::installTranslation();
 
     SystemServices system;
     SingleInstanceGuard guard(SingleInstanceGuard::defaultLockFilePath());

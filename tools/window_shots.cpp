@@ -1,23 +1,26 @@
 // Development tool: renders every window of the program in its main states
 // to PNG files, headless, so designs can be checked side by side.
 //
-//   QT_QPA_PLATFORM=offscreen window_shots <out-dir>
+//   QT_QPA_PLATFORM=offscreen window_shots <out-dir> [ailment] [goal]
 
 #include "app/Appearance.h"
-#include "app/Clock.h"
-#include "app/MessageBoxes.h"
 #include "app/Navigator.h"
-#include "app/RandomSource.h"
-#include "app/Services.h"
+#include "app/Translation.h"
+#include "core/Clock.h"
+#include "core/RandomSource.h"
 #include "links/SettingsStore.h"
+#include "ui/AboutDialog.h"
 #include "ui/ChartSpot.h"
-#include "ui/frmAbout.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/FarewellWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ResultWindow.h"
+#include "ui/Services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QMouseEvent>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,12 +44,32 @@ void shot(QWidget *window, const QString &name)
     window->grab().save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+template<typename T = QAbstractButton>
+T *control(QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("window_shots: no control %s", name);
+    return found;
+}
+
+void click(QWidget *window, const char *name)
+{
+    control(window, name)->click();
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app::applyAppearance();
+    app::installTranslation();
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
     SilentBoxes boxes;
@@ -58,56 +81,58 @@ int main(int argc, char *argv[])
     Navigator nav(services);
     nav.start();
 
-    frmMain *main = nav.mainWindow();
+    QWidget *main = nav.mainWindow();
     (void)QTest::qWaitForWindowExposed(main);
     shot(main, QStringLiteral("main-method"));
-    main->optReflexology->click();
-    main->cmdProceed->click();
+    click(main, "optReflexology");
+    click(main, "cmdProceed");
     shot(main, QStringLiteral("main-ailments"));
-    main->cmdReflexologyBack->click();
-    main->OptShiatsuSelfMassage->click();
-    main->cmdProceed->click();
+    click(main, "cmdReflexologyBack");
+    click(main, "OptShiatsuSelfMassage");
+    click(main, "cmdProceed");
     shot(main, QStringLiteral("main-goals"));
-    main->cmdShiatsuBack->click();
-    main->optReflexology->click();
-    main->cmdProceed->click();
-    main->cmbDiseaseName->setCurrentIndex(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 16);
-    main->cmdEffectedPart->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    click(main, "cmdShiatsuBack");
+    click(main, "optReflexology");
+    click(main, "cmdProceed");
+    control<QComboBox>(main, "cmbDiseaseName")
+        ->setCurrentIndex(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 16);
+    click(main, "cmdEffectedPart");
+    settle();
 
-    frmDisplay *display = nav.resultWindow();
-    (void)QTest::qWaitForWindowExposed(display);
-    shot(display, QStringLiteral("result-hand"));
-    QTest::mouseMove(display->lblReflexPoints1);
-    shot(display, QStringLiteral("result-hand-lit"));
-    display->cmdFootChart->click();
-    shot(display, QStringLiteral("result-foot-lit"));
+    QWidget *result = nav.resultWindow();
+    (void)QTest::qWaitForWindowExposed(result);
+    shot(result, QStringLiteral("result-hand"));
+    QTest::mouseMove(control<QWidget>(result, "lblReflexPoints1"));
+    shot(result, QStringLiteral("result-hand-lit"));
+    click(result, "cmdFootChart");
+    shot(result, QStringLiteral("result-foot-lit"));
     // Everything lit at once, to check every spot's place.
-    for (ChartSpot *spot : display->allSpots())
-        spot->show();
-    shot(display, QStringLiteral("result-foot-all"));
-    display->cmdHandChart->click();
-    shot(display, QStringLiteral("result-hand-all"));
+    for (ChartSpot *spot : result->findChildren<ChartSpot *>())
+        spot->setLit(true);
+    shot(result, QStringLiteral("result-foot-all"));
+    click(result, "cmdHandChart");
+    shot(result, QStringLiteral("result-hand-all"));
 
-    display->CmdBaCk->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    click(result, "CmdBaCk");
+    settle();
     main = nav.mainWindow();
-    main->cmdProceed->click();
-    main->cmbShiatsuList->setCurrentIndex(argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0);
-    main->cmdGetMessageTechnique->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    display = nav.resultWindow();
-    (void)QTest::qWaitForWindowExposed(display);
-    shot(display, QStringLiteral("result-shiatsu"));
-    display->sstabMain->setCurrentIndex(1);
-    shot(display, QStringLiteral("result-shiatsu-effects"));
+    click(main, "cmdProceed");
+    control<QComboBox>(main, "cmbShiatsuList")
+        ->setCurrentIndex(argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0);
+    click(main, "cmdGetMessageTechnique");
+    settle();
+    result = nav.resultWindow();
+    (void)QTest::qWaitForWindowExposed(result);
+    shot(result, QStringLiteral("result-shiatsu"));
+    control<QTabWidget>(result, "sstabMain")->setCurrentIndex(1);
+    shot(result, QStringLiteral("result-shiatsu-effects"));
 
-    frmAbout about;
+    AboutDialog about;
     about.show();
     (void)QTest::qWaitForWindowExposed(&about);
     shot(&about, QStringLiteral("about"));
 
-    frmFarewell farewell(services);
+    FarewellWindow farewell(services);
     farewell.show();
     (void)QTest::qWaitForWindowExposed(&farewell);
     shot(&farewell, QStringLiteral("farewell"));

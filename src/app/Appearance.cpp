@@ -1,9 +1,9 @@
 #include "app/Appearance.h"
 
+#include "ui/DesignFonts.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
-#include <QHash>
 #include <QIconEngine>
 #include <QPalette>
 #include <QPointer>
@@ -17,19 +17,6 @@
 namespace app {
 
 namespace {
-
-// Designed fonts and the free fonts with the nearest metrics. DejaVu Sans
-// comes from Bitstream Vera, drawn to Verdana's proportions; its condensed
-// cut stands in for the narrower faces.
-struct StandIn {
-    QLatin1String designed;
-    QLatin1String freeFont;
-};
-const StandIn kStandIns[] = {
-    {QLatin1String("Verdana"), QLatin1String("DejaVu Sans")},
-    {QLatin1String("Tahoma"), QLatin1String("DejaVu Sans Condensed")},
-    {QLatin1String("MS Sans Serif"), QLatin1String("DejaVu Sans Condensed")},
-};
 
 std::thread fontConfigurationReader;
 
@@ -124,21 +111,6 @@ void prepareFonts()
         fontConfigurationReader = std::thread(readFontConfiguration);
 }
 
-QString fontFamilyFor(const QString &designed)
-{
-    static const QHash<QString, QString> standIns = [] {
-        const QStringList installed = QFontDatabase::families();
-        QHash<QString, QString> missing;
-        for (const StandIn &standIn : kStandIns) {
-            if (!installed.contains(standIn.designed, Qt::CaseInsensitive)
-                && installed.contains(standIn.freeFont, Qt::CaseInsensitive))
-                missing.insert(standIn.designed, standIn.freeFont);
-        }
-        return missing;
-    }();
-    return standIns.value(designed, designed);
-}
-
 void applyAppearance()
 {
     // Two threads must not read the font configuration at once: each would
@@ -181,7 +153,7 @@ void applyAppearance()
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
     QApplication::setPalette(palette);
 
-    QFont font(fontFamilyFor(QStringLiteral("Verdana")));
+    QFont font(ui::fontFamilyFor(QStringLiteral("Verdana")));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
 }

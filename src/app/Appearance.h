@@ -12,15 +12,8 @@ void prepareFonts();
 // The look every window is designed for: the Fusion style with a light
 // palette (the designs give their own text and background colours, so a dark
 // desktop theme must not mix into them), drawn in the stand-in of the
-// designed font (see fontFamilyFor). Call once, after the QApplication
+// designed font (see ui::fontFamilyFor). Call once, after the QApplication
 // exists and before any window is created.
 void applyAppearance();
-
-// The family to draw a designed font family in: the designed one where the
-// machine has it, otherwise the free font with the nearest metrics. Asking Qt
-// for a missing family by name costs a search of every font on the machine,
-// and the font configuration's pick can win over the intended stand-in.
-// Needs the application object.
-QString fontFamilyFor(const QString &designed);
 
 } // namespace app

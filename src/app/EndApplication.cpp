@@ -1,10 +1,12 @@
-#include "app/modHelp.h"
+#include "app/EndApplication.h"
 
 #include <QApplication>
 #include <QThread>
 #include <QWidget>
 
-void modHelp::EndApplication()
+namespace app {
+
+void endApplication()
 {
     // Hidden at once, deleted when control is back in the event loop: the
     // handler that called us may belong to one of these windows.
@@ -20,3 +22,5 @@ void modHelp::EndApplication()
     if (QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
 }
+
+} // namespace app

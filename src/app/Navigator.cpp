@@ -1,12 +1,15 @@
 #include "app/Navigator.h"
 
-#include "app/Promotion.h"
-#include "app/RandomSource.h"
-#include "app/Services.h"
+#include "app/EndApplication.h"
+#include "core/RandomSource.h"
+#include "links/Promotion.h"
 #include "ui/Artwork.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/FarewellWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultWindow.h"
+#include "ui/Services.h"
+
+#include <QEvent>
 
 Navigator::Navigator(Services &services, QObject *parent)
     : QObject(parent)
@@ -17,16 +20,15 @@ Navigator::Navigator(Services &services, QObject *parent)
 Navigator::~Navigator()
 {
     delete m_main.data();
-    delete m_display.data();
+    delete m_result.data();
     delete m_farewell.data();
 }
 
 void Navigator::start()
 {
     showMainWindow();
-    if (!m_main)
-        return;
-    m_main->showPromotion(app::promotionFor(m_services.random.draw()));
+    if (m_main)
+        m_main->showPromotion(links::promotionFor(m_services.random.draw()));
 }
 
 bool Navigator::eventFilter(QObject *watched, QEvent *event)
@@ -48,61 +50,77 @@ void Navigator::mainWindowIsUp()
     Artwork::renderRequestedInBackground();
 }
 
-frmMain *Navigator::mainWindow() const
+MainWindow *Navigator::mainWindow() const
 {
     return m_main;
 }
 
-frmFarewell *Navigator::farewellWindow() const
+FarewellWindow *Navigator::farewellWindow() const
 {
     return m_farewell;
 }
 
-frmDisplay *Navigator::resultWindow()
+ResultWindow *Navigator::resultWindow()
 {
-    if (!m_display)
-        m_display = new frmDisplay(*this);
-    return m_display;
+    if (!m_result) {
+        m_result = new ResultWindow;
+        connect(m_result, &ResultWindow::backRequested, this, &Navigator::showMainWindowAgain);
+        connect(m_result, &ResultWindow::closedByUser, this, &Navigator::showFarewell);
+    }
+    return m_result;
 }
 
 void Navigator::showMainWindow()
 {
-    m_main = new frmMain(*this);
+    m_main = new MainWindow(m_services);
+    connect(m_main, &MainWindow::ailmentChosen, this, &Navigator::showAilment);
+    connect(m_main, &MainWindow::goalChosen, this, &Navigator::showGoal);
+    connect(m_main, &MainWindow::closedByUser, this, &Navigator::showFarewell);
     m_main->installEventFilter(this); // for its first paint
     m_main->show();
     m_main->activateWindow();
 }
 
-void Navigator::handOver(QWidget *resultPanel)
+void Navigator::showAilment(const reflexology::Ailment &ailment)
 {
-    frmDisplay *display = resultWindow();
-    display->showResultPanel(resultPanel);
-    discard(m_main);
-    m_main = nullptr;
-    display->show();
-    display->raise();
-    display->activateWindow();
+    resultWindow()->showAilment(ailment);
+    handOver();
 }
 
-void Navigator::backToMainWindow()
+void Navigator::showGoal(const shiatsu::ShiatsuGoal &goal)
 {
-    discard(m_display);
-    m_display = nullptr;
+    resultWindow()->showGoal(goal);
+    handOver();
+}
+
+void Navigator::handOver()
+{
+    ResultWindow *result = resultWindow();
+    discard(m_main);
+    m_main = nullptr;
+    result->show();
+    result->raise();
+    result->activateWindow();
+}
+
+void Navigator::showMainWindowAgain()
+{
+    discard(m_result);
+    m_result = nullptr;
     showMainWindow();
 }
 
-void Navigator::windowClosedByUser(QWidget *window)
+void Navigator::showFarewell()
 {
-    if (window != m_main && window != m_display)
-        return;
     // Whichever window was closed, the main window's hidden result window
     // goes with it: from now on only the exit window is left.
     discard(m_main);
-    discard(m_display);
+    discard(m_result);
     m_main = nullptr;
-    m_display = nullptr;
+    m_result = nullptr;
     if (!m_farewell) {
-        m_farewell = new frmFarewell(m_services);
+        m_farewell = new FarewellWindow(m_services);
+        connect(m_farewell, &FarewellWindow::exitRequested, this, &app::endApplication);
         m_farewell->show();
     }
 }

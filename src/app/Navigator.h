@@ -1,22 +1,34 @@
 #pragma once
 
-// How the program's windows fit together
-// ---------------------------------------
-// The Navigator owns the lifetimes of the main window (frmMain), the result
-// window (frmDisplay) and the exit window (frmFarewell). Until the user
-// closes a window exactly one of the main and result windows is on screen.
+// How the program fits together
+// -----------------------------
+// Three layers, each using only the ones below it:
+//
+// - app/ (this folder): start-up, the single-copy guard, the Navigator that
+//   owns the windows, and ending the program.
+// - ui/: the windows (MainWindow, ResultWindow, AboutDialog, FarewellWindow),
+//   each a Designer design with a thin class that holds it privately, and
+//   the widgets and artwork they are made of. Windows present the records
+//   they are given and talk upward through signals only.
+// - reflexology/, shiatsu/, links/ and core/ (the library zantor_core, Qt
+//   Core only): the catalogues, the chart layouts, web addresses, the update
+//   schedule and its settings, the refer-a-friend rules.
+//
+// The Navigator owns the lifetimes of the main window, the result window and
+// the exit window. Until the user closes a window exactly one of the main
+// and result windows is on screen.
 //
 // - Creating the main window runs its load, which fills the pickers. A
 //   fresh, hidden result window is made as soon as the main window is on
 //   screen (or sooner, when a lookup asks for it), so every lookup writes
 //   into a result window in its initial state.
-// - A lookup writes its result into that hidden result window, then hands
-//   over: the result panel comes to the front, the main window is discarded
-//   and the result window shown.
+// - A lookup (the main window's ailmentChosen or goalChosen) is written into
+//   that hidden result window, then handed over: the main window is
+//   discarded and the result window shown.
 // - Back discards the result window and creates the main window again, in
 //   its start state (with a new hidden result window).
-// - Closing either window discards it and shows the exit window, whose exit
-//   ends the program (modHelp::EndApplication).
+// - Closing either window discards both and shows the exit window, whose
+//   exit ends the program (app::endApplication).
 //
 // A discarded window is hidden at once and deleted once control is back in
 // the event loop, so the handler that discards its own window runs to its
@@ -26,11 +38,17 @@
 #include <QObject>
 #include <QPointer>
 
+namespace reflexology {
+struct Ailment;
+}
+namespace shiatsu {
+struct ShiatsuGoal;
+}
 struct Services;
+class FarewellWindow;
+class MainWindow;
+class ResultWindow;
 class QWidget;
-class frmDisplay;
-class frmFarewell;
-class frmMain;
 
 class Navigator : public QObject
 {
@@ -40,24 +58,23 @@ public:
     explicit Navigator(Services &services, QObject *parent = nullptr);
     ~Navigator() override;
 
-    Services &services() const { return m_services; }
-
     // Start-up once no other copy runs: the main window, then the choice of
     // the promotional label in front.
     void start();
 
-    frmMain *mainWindow() const;
+    MainWindow *mainWindow() const;
     // The result window; created hidden, in its initial state, when missing.
-    frmDisplay *resultWindow();
-    frmFarewell *farewellWindow() const;
+    ResultWindow *resultWindow();
+    FarewellWindow *farewellWindow() const;
 
-    // The end of a lookup: resultPanel to the front of the result window,
-    // the main window discarded, the result window shown.
-    void handOver(QWidget *resultPanel);
+    // A lookup's result, written into the result window, which takes the
+    // main window's place.
+    void showAilment(const reflexology::Ailment &ailment);
+    void showGoal(const shiatsu::ShiatsuGoal &goal);
     // Back from the result window to the main window in its start state.
-    void backToMainWindow();
-    // The user closed the main or the result window.
-    void windowClosedByUser(QWidget *window);
+    void showMainWindowAgain();
+    // The user closed the main or the result window: the exit window.
+    void showFarewell();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,10 +82,11 @@ protected:
 private:
     void showMainWindow();
     void mainWindowIsUp();
+    void handOver();
     static void discard(QWidget *window);
 
     Services &m_services;
-    QPointer<frmMain> m_main;
-    QPointer<frmDisplay> m_display;
-    QPointer<frmFarewell> m_farewell;
+    QPointer<MainWindow> m_main;
+    QPointer<ResultWindow> m_result;
+    QPointer<FarewellWindow> m_farewell;
 };

@@ -1,11 +1,11 @@
 #include "app/Program.h"
 
-#include "app/MessageBoxes.h"
+#include "app/EndApplication.h"
 #include "app/Navigator.h"
-#include "app/RandomSource.h"
-#include "app/Services.h"
 #include "app/SingleInstanceGuard.h"
-#include "app/modHelp.h"
+#include "core/RandomSource.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Services.h"
 
 #include <QApplication>
 
@@ -14,12 +14,13 @@ namespace app {
 int runProgram(Services &services, SingleInstanceGuard &guard)
 {
     if (!guard.tryAcquire()) {
-        services.boxes.information(nullptr, QStringLiteral("Application is already running"));
-        modHelp::EndApplication();
+        services.boxes.information(
+            nullptr, QCoreApplication::translate("Program", "Application is already running"));
+        endApplication();
         return 0;
     }
 
-    // The program ends through EndApplication only, never because its last
+    // The program ends through endApplication() only, never because its last
     // window went away: windows come and go while the user navigates.
     QApplication::setQuitOnLastWindowClosed(false);
     services.random.seedFromClock();
@@ -27,7 +28,7 @@ int runProgram(Services &services, SingleInstanceGuard &guard)
     Navigator navigator(services);
     navigator.start();
     const int code = QApplication::exec();
-    // Windows discarded by EndApplication are deleted here.
+    // Windows discarded by endApplication() are deleted here.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return code;
 }

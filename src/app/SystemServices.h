@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/MessageBoxes.h"
-#include "app/RandomSource.h"
-#include "app/Services.h"
+#include "core/Clock.h"
+#include "core/RandomSource.h"
 #include "links/SettingsStore.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Services.h"
 
 // The real outside world of the windows: Qt's message boxes, a generator
 // seeded from the clock, the system date and the per-user settings of the

@@ -1,6 +1,6 @@
 #include "links/Referral.h"
 
-#include "app/modHelp.h"
+#include "links/WebPages.h"
 
 namespace links {
 
@@ -15,40 +15,38 @@ QString trimBlanks(const QString &text)
     return text.mid(first, last - first);
 }
 
-QString referralProblem(const Referral &r)
+ReferralProblem referralProblem(const Referral &r, const Referral &placeholders)
 {
-    const auto missing = [](const QString &value, const char *placeholder) {
-        return value.isEmpty() || value == QLatin1String(placeholder);
+    const auto missing = [](const QString &value, const QString &placeholder) {
+        return value.isEmpty() || value == placeholder;
     };
     if (r.email == r.friendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return ReferralProblem::SameAddresses;
     if (!r.email.contains(u'@') || !r.friendEmail.contains(u'@'))
-        return QStringLiteral("Please Enter Proper Email Address");
+        return ReferralProblem::ImproperAddress;
     if (!r.email.contains(u'.') || !r.friendEmail.contains(u'.'))
-        return QStringLiteral("Please Enter Proper Email Address");
-    if (missing(r.name, "Your Name"))
-        return QStringLiteral("Please Enter Your Name");
-    if (missing(r.email, "Your Email Address"))
-        return QStringLiteral("Please Enter Your Email");
-    if (missing(r.message, "Your Message"))
-        return QStringLiteral("Please Enter Your Message");
-    if (missing(r.friendName, "Friend's Name"))
-        return QStringLiteral("Please Enter Your Friend's Name");
-    if (missing(r.friendEmail, "Friend's Email Address"))
-        return QStringLiteral("Please Enter Your Friend's Email");
-    return {};
+        return ReferralProblem::ImproperAddress;
+    if (missing(r.name, placeholders.name))
+        return ReferralProblem::MissingName;
+    if (missing(r.email, placeholders.email))
+        return ReferralProblem::MissingEmail;
+    if (missing(r.message, placeholders.message))
+        return ReferralProblem::MissingMessage;
+    if (missing(r.friendName, placeholders.friendName))
+        return ReferralProblem::MissingFriendName;
+    if (missing(r.friendEmail, placeholders.friendEmail))
+        return ReferralProblem::MissingFriendEmail;
+    return ReferralProblem::None;
 }
 
 QUrl referralAddress(const Referral &r)
 {
-    const QString folder = QStringLiteral("http://%1/zantor-free-reflexology-chart/").arg(modHelp::webHost());
-    const QString values[] = {r.name, r.email, r.message, r.friendName, r.friendEmail, folder};
-
-    QByteArray query = "page=kovra-refer-a-friend";
+    const QString values[] = {r.name, r.email, r.message, r.friendName, r.friendEmail,
+                              programFolderAddress()};
+    QUrl url = pageAddress(WebPage::ReferAFriend);
+    QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
     for (int i = 0; i < 6; ++i)
         query += "&taf" + QByteArray::number(i + 1) + '=' + QUrl::toPercentEncoding(values[i]);
-
-    QUrl url = modHelp::pageAddress(QStringLiteral("kovra-refer-a-friend"));
     url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
     return url;
 }

@@ -1,12 +1,9 @@
-#include "app/modHelp.h"
+#include "links/SettingEncoding.h"
 
-namespace modHelp {
+namespace links {
 
 namespace {
 
-// Shifts every character's code by `shift`. Codes are those of Latin-1, the
-// program's 8-bit code page; a character whose shifted code leaves 0 to 255
-// is dropped, and the rest go on.
 QString shifted(const QString &text, int shift)
 {
     QString result;
@@ -21,14 +18,14 @@ QString shifted(const QString &text, int shift)
 
 } // namespace
 
-QString EncodeSetting(const QString &text)
+QString encodeSetting(const QString &text)
 {
     return shifted(text, 85);
 }
 
-QString DecodeSetting(const QString &text)
+QString decodeSetting(const QString &text)
 {
     return shifted(text, -85);
 }
 
-} // namespace modHelp
+} // namespace links

@@ -1,19 +1,35 @@
-#include "app/modHelp.h"
+#include "links/WebPages.h"
 
-#include <QDesktopServices>
 #include <QUrlQuery>
 
-namespace modHelp {
+namespace links {
 
 namespace {
 
-constexpr auto kScriptPath = "/zantor-free-reflexology-chart/ssd.php";
+constexpr auto kFolder = "/zantor-free-reflexology-chart/";
+constexpr auto kScript = "ssd.php";
 
-void openPage(const char *pageKey)
+QString keyOf(WebPage page)
 {
-    // The desktop's handler for http addresses opens it; its answer is not
-    // examined and nothing is reported.
-    QDesktopServices::openUrl(pageAddress(QString::fromLatin1(pageKey)));
+    switch (page) {
+    case WebPage::Home:
+        return QStringLiteral("home-page");
+    case WebPage::OnlineHelp:
+        return QStringLiteral("help-web-page");
+    case WebPage::Download:
+        return QStringLiteral("download-web-page");
+    case WebPage::Donate:
+        return QStringLiteral("donate");
+    case WebPage::FullyBranded:
+        return QStringLiteral("fully-branded");
+    case WebPage::CoBrand:
+        return QStringLiteral("co-brand");
+    case WebPage::OtherSoftware:
+        return QStringLiteral("vozezideridovider");
+    case WebPage::ReferAFriend:
+        break;
+    }
+    return QStringLiteral("kovra-refer-a-friend");
 }
 
 } // namespace
@@ -23,24 +39,21 @@ QString webHost()
     return QStringLiteral(ZANTOR_WEB_HOST);
 }
 
-QUrl pageAddress(const QString &pageKey)
+QUrl pageAddress(WebPage page)
 {
     QUrl url;
     url.setScheme(QStringLiteral("http"));
     url.setHost(webHost());
-    url.setPath(QLatin1String(kScriptPath));
+    url.setPath(QLatin1String(kFolder) + QLatin1String(kScript));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("page"), pageKey);
+    query.addQueryItem(QStringLiteral("page"), keyOf(page));
     url.setQuery(query);
     return url;
 }
 
-void OpenHomePage() { openPage("home-page"); }
-void OpenHelpWebPage() { openPage("help-web-page"); }
-void OpenDownloadWebPage() { openPage("download-web-page"); }
-void OpenDonatePage() { openPage("donate"); }
-void OpenFullyBrandedPage() { openPage("fully-branded"); }
-void OpenCoBrandPage() { openPage("co-brand"); }
-void OpenSoftwaresPage() { openPage("vozezideridovider"); }
+QString programFolderAddress()
+{
+    return QStringLiteral("http://") + webHost() + QLatin1String(kFolder);
+}
 
-} // namespace modHelp
+} // namespace links

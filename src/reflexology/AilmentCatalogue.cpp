@@ -1,403 +1,439 @@
 #include "reflexology/AilmentCatalogue.h"
 
+#include <QtGlobal>
+
 namespace reflexology {
 
 namespace {
 
 // ULCER
 constexpr std::string_view kUlcerAreas[] = {
-    "* Stomach and Duodenum",
+    QT_TRANSLATE_NOOP("Ailments", "* Stomach and Duodenum"),
 };
 constexpr std::string_view kUlcerPoints[] = {
-    "(18) Stomach and Duodenum",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(18) Stomach and Duodenum"),
 };
 
 // FLATULANCE
 constexpr std::string_view kFlatulanceAreas[] = {
-    "* Stomach and Duodenum",
-    "* Appendix",
+    QT_TRANSLATE_NOOP("Ailments", "* Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("Ailments", "* Appendix"),
 };
 constexpr std::string_view kFlatulancePoints[] = {
-    "(18) Stomach and Duodenum",
-    "(36) Appendix",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(18) Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(36) Appendix"),
 };
 
 // DIABETES
 constexpr std::string_view kDiabetesAreas[] = {
-    "* Stomach and Duodenum",
-    "* Pancreas",
+    QT_TRANSLATE_NOOP("Ailments", "* Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("Ailments", "* Pancreas"),
 };
 constexpr std::string_view kDiabetesPoints[] = {
-    "(18) Stomach and Duodenum",
-    "(16) Pancreas",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(18) Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(16) Pancreas"),
 };
 
 // APENDICITIS
 constexpr std::string_view kApendicitisAreas[] = {
-    "* Appendix",
-    "* Lymph areas",
+    QT_TRANSLATE_NOOP("Ailments", "* Appendix"),
+    QT_TRANSLATE_NOOP("Ailments", "* Lymph areas"),
 };
 constexpr std::string_view kApendicitisPoints[] = {
-    "(36) Appendix",
-    "(6) Lymph areas",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(36) Appendix"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(6) Lymph areas"),
 };
 
 // CONSTIPATION
 constexpr std::string_view kConstipationAreas[] = {
-    "* Stomach and Duodenum",
-    "* Small intestine",
-    "* Colon areas",
-    "* Rectum",
+    QT_TRANSLATE_NOOP("Ailments", "* Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("Ailments", "* Small intestine"),
+    QT_TRANSLATE_NOOP("Ailments", "* Colon areas"),
+    QT_TRANSLATE_NOOP("Ailments", "* Rectum"),
 };
 constexpr std::string_view kConstipationPoints[] = {
-    "(18) Stomach and Duodenum",
-    "(32) Small intestine",
-    "(29),(30) Colon areas",
-    "(41) Rectum",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(18) Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(32) Small intestine"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(29),(30) Colon areas"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(41) Rectum"),
 };
 
 // HEMORRHOIDS
 constexpr std::string_view kHemorrhoidsAreas[] = {
-    "* Kidneys",
-    "*Gall bladder",
-    "* Uterus",
-    "* Adrenal glands",
+    QT_TRANSLATE_NOOP("Ailments", "* Kidneys"),
+    QT_TRANSLATE_NOOP("Ailments", "*Gall bladder"),
+    QT_TRANSLATE_NOOP("Ailments", "* Uterus"),
+    QT_TRANSLATE_NOOP("Ailments", "* Adrenal glands"),
 };
 constexpr std::string_view kHemorrhoidsPoints[] = {
-    "(25) Kidneys",
-    "(22) Gall bladder",
-    "(42) Uterus",
-    "(23) Adrenal glands",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(25) Kidneys"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(22) Gall bladder"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(42) Uterus"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(23) Adrenal glands"),
 };
 
 // DIARRHEA
 constexpr std::string_view kDiarrheaAreas[] = {
-    "* Stomach and Duodenum",
-    "* Small intestine",
-    "* Rectum",
-    "* Lymph areas",
+    QT_TRANSLATE_NOOP("Ailments", "* Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("Ailments", "* Small intestine"),
+    QT_TRANSLATE_NOOP("Ailments", "* Rectum"),
+    QT_TRANSLATE_NOOP("Ailments", "* Lymph areas"),
 };
 constexpr std::string_view kDiarrheaPoints[] = {
-    "(18) Stomach and Duodenum",
-    "(32) Small intestine",
-    "(41) Rectum",
-    "(6) Lymph areas",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(18) Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(32) Small intestine"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(41) Rectum"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(6) Lymph areas"),
 };
 
 // HERNIA
 constexpr std::string_view kHerniaAreas[] = {
-    "* Stomach and Duodenum",
-    "* Small intestine",
-    "* Rectum",
-    "* Liver",
-    "* Pancreas",
-    "* Rectum",
+    QT_TRANSLATE_NOOP("Ailments", "* Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("Ailments", "* Small intestine"),
+    QT_TRANSLATE_NOOP("Ailments", "* Rectum"),
+    QT_TRANSLATE_NOOP("Ailments", "* Liver"),
+    QT_TRANSLATE_NOOP("Ailments", "* Pancreas"),
+    QT_TRANSLATE_NOOP("Ailments", "* Rectum"),
 };
 constexpr std::string_view kHerniaPoints[] = {
-    "(18) Stomach and Duodenum",
-    "(32) Small intestine",
-    "(41) Rectum",
-    "(19) Liver",
-    "(16) Pancreas",
-    "(41) Rectum",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(18) Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(32) Small intestine"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(41) Rectum"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(19) Liver"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(16) Pancreas"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(41) Rectum"),
 };
 
 // HAY FEVER
 constexpr std::string_view kHayFeverAreas[] = {
-    "* Nose - front and temporal areas",
-    "* Lungs and Bronchi",
-    "* Parathyroid glands",
-    "* Gall bladder",
-    "* Uterus",
-    "* Adrenal glands",
+    QT_TRANSLATE_NOOP("Ailments", "* Nose - front and temporal areas"),
+    QT_TRANSLATE_NOOP("Ailments", "* Lungs and Bronchi"),
+    QT_TRANSLATE_NOOP("Ailments", "* Parathyroid glands"),
+    QT_TRANSLATE_NOOP("Ailments", "* Gall bladder"),
+    QT_TRANSLATE_NOOP("Ailments", "* Uterus"),
+    QT_TRANSLATE_NOOP("Ailments", "* Adrenal glands"),
 };
 constexpr std::string_view kHayFeverPoints[] = {
-    "(4) Nose - front and temporal areas",
-    "(12) Lungs and Bronchi",
-    "(7) Parathyroid glands",
-    "(22) Gall bladder",
-    "(42) Uterus",
-    "(23) Adrenal glands",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(4) Nose - front and temporal areas"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(12) Lungs and Bronchi"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(7) Parathyroid glands"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(22) Gall bladder"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(42) Uterus"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(23) Adrenal glands"),
 };
 
 // TUMOR/ CANCER
 constexpr std::string_view kTumorCancerAreas[] = {
-    "* Spleen",
-    "* Lymph areas",
-    "* Tonsil",
+    QT_TRANSLATE_NOOP("Ailments", "* Spleen"),
+    QT_TRANSLATE_NOOP("Ailments", "* Lymph areas"),
+    QT_TRANSLATE_NOOP("Ailments", "* Tonsil"),
 };
 constexpr std::string_view kTumorCancerPoints[] = {
-    "(20) Spleen",
-    "(6) Lymph areas",
-    "(52) Tonsil",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(20) Spleen"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(6) Lymph areas"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(52) Tonsil"),
 };
 
 // INFLAMATION
 constexpr std::string_view kInflamationAreas[] = {
-    "* Parathyroid glands",
-    "* Lymph areas",
+    QT_TRANSLATE_NOOP("Ailments", "* Parathyroid glands"),
+    QT_TRANSLATE_NOOP("Ailments", "* Lymph areas"),
 };
 constexpr std::string_view kInflamationPoints[] = {
-    "(7) Parathyroid glands",
-    "(6) Lymph areas",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(7) Parathyroid glands"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(6) Lymph areas"),
 };
 
 // ANXIETY
 constexpr std::string_view kAnxietyAreas[] = {
-    "* Head",
-    "* Kidneys",
-    "* Gall bladder",
-    "* Uterus",
-    "* Adrenal glands",
-    "* Duodenum",
-    "* Rectum",
-    "* Small intestine",
+    QT_TRANSLATE_NOOP("Ailments", "* Head"),
+    QT_TRANSLATE_NOOP("Ailments", "* Kidneys"),
+    QT_TRANSLATE_NOOP("Ailments", "* Gall bladder"),
+    QT_TRANSLATE_NOOP("Ailments", "* Uterus"),
+    QT_TRANSLATE_NOOP("Ailments", "* Adrenal glands"),
+    QT_TRANSLATE_NOOP("Ailments", "* Duodenum"),
+    QT_TRANSLATE_NOOP("Ailments", "* Rectum"),
+    QT_TRANSLATE_NOOP("Ailments", "* Small intestine"),
 };
 constexpr std::string_view kAnxietyPoints[] = {
-    "(1) Head",
-    "(25) Kidneys",
-    "(22) Gall bladder",
-    "(42) Uterus",
-    "(23) Adrenal glands",
-    "(18) Duodenum",
-    "(41) Rectum",
-    "(32) Small intestine",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(1) Head"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(25) Kidneys"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(22) Gall bladder"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(42) Uterus"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(23) Adrenal glands"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(18) Duodenum"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(41) Rectum"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(32) Small intestine"),
 };
 
 // EPILEPSY
 constexpr std::string_view kEpilepsyAreas[] = {
-    "* Head",
-    "* Lymph areas",
+    QT_TRANSLATE_NOOP("Ailments", "* Head"),
+    QT_TRANSLATE_NOOP("Ailments", "* Lymph areas"),
 };
 constexpr std::string_view kEpilepsyPoints[] = {
-    "(1) Head",
-    "(6) Lymph areas",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(1) Head"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(6) Lymph areas"),
 };
 
 // MIGRAINE
 constexpr std::string_view kMigraineAreas[] = {
-    "* Head - frontal",
-    "* Temporal areas",
+    QT_TRANSLATE_NOOP("Ailments", "* Head - frontal"),
+    QT_TRANSLATE_NOOP("Ailments", "* Temporal areas"),
 };
 constexpr std::string_view kMigrainePoints[] = {
-    "(1) Head - frontal",
-    "(4) Temporal areas",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(1) Head - frontal"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(4) Temporal areas"),
 };
 
 // INSOMNIA
 constexpr std::string_view kInsomniaAreas[] = {
-    "* Head",
-    "* Liver",
+    QT_TRANSLATE_NOOP("Ailments", "* Head"),
+    QT_TRANSLATE_NOOP("Ailments", "* Liver"),
 };
 constexpr std::string_view kInsomniaPoints[] = {
-    "(1) Head",
-    "(19) Liver",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(1) Head"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(19) Liver"),
 };
 
 // BACKACHE
 constexpr std::string_view kBackacheAreas[] = {
-    "* Hip and lower back",
-    "* Spine",
+    QT_TRANSLATE_NOOP("Ailments", "* Hip and lower back"),
+    QT_TRANSLATE_NOOP("Ailments", "* Spine"),
 };
 constexpr std::string_view kBackachePoints[] = {
-    "(38) Hip and lower back",
-    "(15) Spine",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(38) Hip and lower back"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(15) Spine"),
 };
 
 // NECK PAIN
 constexpr std::string_view kNeckPainAreas[] = {
-    "* Neck",
-    "* Sacral",
-    "* Spine",
+    QT_TRANSLATE_NOOP("Ailments", "* Neck"),
+    QT_TRANSLATE_NOOP("Ailments", "* Sacral"),
+    QT_TRANSLATE_NOOP("Ailments", "* Spine"),
 };
 constexpr std::string_view kNeckPainPoints[] = {
-    "(5) Neck",
-    "(33) Sacral",
-    "(15) Spine",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(5) Neck"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(33) Sacral"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(15) Spine"),
 };
 
 // ANEMIA
 constexpr std::string_view kAnemiaAreas[] = {
-    "* Small intestine",
-    "* Stomach and Duodenum",
-    "* Liver",
-    "* Pancreas",
-    "* Spleen",
+    QT_TRANSLATE_NOOP("Ailments", "* Small intestine"),
+    QT_TRANSLATE_NOOP("Ailments", "* Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("Ailments", "* Liver"),
+    QT_TRANSLATE_NOOP("Ailments", "* Pancreas"),
+    QT_TRANSLATE_NOOP("Ailments", "* Spleen"),
 };
 constexpr std::string_view kAnemiaPoints[] = {
-    "(32) Small intestine",
-    "(18) Stomach and Duodenum",
-    "(19) Liver",
-    "(16) Pancreas",
-    "(20) Spleen",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(32) Small intestine"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(18) Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(19) Liver"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(16) Pancreas"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(20) Spleen"),
 };
 
 // HYPERTENSION
 constexpr std::string_view kHypertensionAreas[] = {
-    "* Head",
-    "* Kidneys",
-    "* Ear",
-    "* Uterus",
-    "* Bladder",
+    QT_TRANSLATE_NOOP("Ailments", "* Head"),
+    QT_TRANSLATE_NOOP("Ailments", "* Kidneys"),
+    QT_TRANSLATE_NOOP("Ailments", "* Ear"),
+    QT_TRANSLATE_NOOP("Ailments", "* Uterus"),
+    QT_TRANSLATE_NOOP("Ailments", "* Bladder"),
 };
 constexpr std::string_view kHypertensionPoints[] = {
-    "(1) Head",
-    "(25) Kidneys",
-    "(8) Ear",
-    "(42) Uterus",
-    "(34) Bladder",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(1) Head"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(25) Kidneys"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(8) Ear"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(42) Uterus"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(34) Bladder"),
 };
 
 // SWOLLEN LYMPH GLANDS
 constexpr std::string_view kSwollenLymphGlandsAreas[] = {
-    "* Lymph areas",
+    QT_TRANSLATE_NOOP("Ailments", "* Lymph areas"),
 };
 constexpr std::string_view kSwollenLymphGlandsPoints[] = {
-    "(6) Lymph areas",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(6) Lymph areas"),
 };
 
 // HEART PROBLEMS
 constexpr std::string_view kHeartProblemsAreas[] = {
-    "* Heart",
-    "* Stomach and Duodenum",
-    "* Small intestine",
+    QT_TRANSLATE_NOOP("Ailments", "* Heart"),
+    QT_TRANSLATE_NOOP("Ailments", "* Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("Ailments", "* Small intestine"),
 };
 constexpr std::string_view kHeartProblemsPoints[] = {
-    "(14) Heart",
-    "(18) Stomach and Duodenum",
-    "(32) Small intestine",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(14) Heart"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(18) Stomach and Duodenum"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(32) Small intestine"),
 };
 
 // IRON DEFFICIENCY
 constexpr std::string_view kIronDefficiencyAreas[] = {
-    "* Spleen",
+    QT_TRANSLATE_NOOP("Ailments", "* Spleen"),
 };
 constexpr std::string_view kIronDefficiencyPoints[] = {
-    "(20) Spleen",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(20) Spleen"),
 };
 
 // BLOOD CIRCULATION PROBLEMS
 constexpr std::string_view kBloodCirculationProblemsAreas[] = {
-    "* Parathyroid glands",
-    "* Uterus",
-    "* Adrenal glands",
-    "* Kidneys",
-    "* Heart",
+    QT_TRANSLATE_NOOP("Ailments", "* Parathyroid glands"),
+    QT_TRANSLATE_NOOP("Ailments", "* Uterus"),
+    QT_TRANSLATE_NOOP("Ailments", "* Adrenal glands"),
+    QT_TRANSLATE_NOOP("Ailments", "* Kidneys"),
+    QT_TRANSLATE_NOOP("Ailments", "* Heart"),
 };
 constexpr std::string_view kBloodCirculationProblemsPoints[] = {
-    "(7) Parathyroid glands",
-    "(42) Uterus",
-    "(23) Adrenal glands",
-    "(25) Kidneys",
-    "(14) Heart",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(7) Parathyroid glands"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(42) Uterus"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(23) Adrenal glands"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(25) Kidneys"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(14) Heart"),
 };
 
 // EARACHE
 constexpr std::string_view kEaracheAreas[] = {
-    "* Eyes",
-    "* Ears",
-    "* Neck",
-    "* Kidneys",
-    "* Bladder",
+    QT_TRANSLATE_NOOP("Ailments", "* Eyes"),
+    QT_TRANSLATE_NOOP("Ailments", "* Ears"),
+    QT_TRANSLATE_NOOP("Ailments", "* Neck"),
+    QT_TRANSLATE_NOOP("Ailments", "* Kidneys"),
+    QT_TRANSLATE_NOOP("Ailments", "* Bladder"),
 };
 constexpr std::string_view kEarachePoints[] = {
-    "(9) Eyes",
-    "(8) Ears",
-    "(5) Neck",
-    "(25) Kidneys",
-    "(34) Bladder",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(9) Eyes"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(8) Ears"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(5) Neck"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(25) Kidneys"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(34) Bladder"),
 };
 
 // FEMALE DISORDERS
 constexpr std::string_view kFemaleDisordersAreas[] = {
-    "* Waist",
-    "* Ovaries",
-    "* Uterus",
+    QT_TRANSLATE_NOOP("Ailments", "* Waist"),
+    QT_TRANSLATE_NOOP("Ailments", "* Ovaries"),
+    QT_TRANSLATE_NOOP("Ailments", "* Uterus"),
 };
 constexpr std::string_view kFemaleDisordersPoints[] = {
-    "(27) Waist",
-    "(49) Ovaries",
-    "(42) Uterus",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(27) Waist"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(49) Ovaries"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(42) Uterus"),
 };
 
 // FROZEN SHOULDER
 constexpr std::string_view kFrozenShoulderAreas[] = {
-    "* Waist",
-    "* Ovaries",
-    "* Uterus",
-    "* Testes",
-    "* Prostrate glands",
-    "* Shoulder",
+    QT_TRANSLATE_NOOP("Ailments", "* Waist"),
+    QT_TRANSLATE_NOOP("Ailments", "* Ovaries"),
+    QT_TRANSLATE_NOOP("Ailments", "* Uterus"),
+    QT_TRANSLATE_NOOP("Ailments", "* Testes"),
+    QT_TRANSLATE_NOOP("Ailments", "* Prostrate glands"),
+    QT_TRANSLATE_NOOP("Ailments", "* Shoulder"),
 };
 constexpr std::string_view kFrozenShoulderPoints[] = {
-    "(27) Waist",
-    "(49) Ovaries",
-    "(42) Uterus",
-    "(49) Testes",
-    "(43) Prostrate glands",
-    "(11) Shoulder",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(27) Waist"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(49) Ovaries"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(42) Uterus"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(49) Testes"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(43) Prostrate glands"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(11) Shoulder"),
 };
 
 // HICCOUGH
 constexpr std::string_view kHiccoughAreas[] = {
-    "* Solar plexus",
+    QT_TRANSLATE_NOOP("Ailments", "* Solar plexus"),
 };
 constexpr std::string_view kHiccoughPoints[] = {
-    "(17) Solar plexus",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(17) Solar plexus"),
 };
 
 // HIGH BP
 constexpr std::string_view kHighBpAreas[] = {
-    "* Waist",
-    "* Adrenal glands",
+    QT_TRANSLATE_NOOP("Ailments", "* Waist"),
+    QT_TRANSLATE_NOOP("Ailments", "* Adrenal glands"),
 };
 constexpr std::string_view kHighBpPoints[] = {
-    "(27) Waist",
-    "(23) Adrenal glands",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(27) Waist"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(23) Adrenal glands"),
 };
 
 // GROWTH
 constexpr std::string_view kGrowthAreas[] = {
-    "* Thyroid glands",
-    "* Pituitary glands",
+    QT_TRANSLATE_NOOP("Ailments", "* Thyroid glands"),
+    QT_TRANSLATE_NOOP("Ailments", "* Pituitary glands"),
 };
 constexpr std::string_view kGrowthPoints[] = {
-    "(10) Thyroid glands",
-    "(3) Pituitary glands",
+    QT_TRANSLATE_NOOP("ReflexPoints", "(10) Thyroid glands"),
+    QT_TRANSLATE_NOOP("ReflexPoints", "(3) Pituitary glands"),
 };
 
 } // namespace
 
 const std::array<Ailment, kAilmentCount> kAilments{{
-    {"ULCER", "Digestive System", kUlcerAreas, kUlcerPoints},
-    {"FLATULANCE", "Digestive System", kFlatulanceAreas, kFlatulancePoints},
-    {"DIABETES", "Digestive System", kDiabetesAreas, kDiabetesPoints},
-    {"APENDICITIS", "Digestive System", kApendicitisAreas, kApendicitisPoints},
-    {"CONSTIPATION", "Digestive System", kConstipationAreas, kConstipationPoints},
-    {"HEMORRHOIDS", "Digestive System", kHemorrhoidsAreas, kHemorrhoidsPoints},
-    {"DIARRHEA", "Digestive System", kDiarrheaAreas, kDiarrheaPoints},
-    {"HERNIA", "Digestive System", kHerniaAreas, kHerniaPoints},
-    {"HAY FEVER", "Immune System", kHayFeverAreas, kHayFeverPoints},
-    {"TUMOR/ CANCER", "Immune System", kTumorCancerAreas, kTumorCancerPoints},
-    {"INFLAMATION", "Immune System", kInflamationAreas, kInflamationPoints},
-    {"ANXIETY", "Nervous System", kAnxietyAreas, kAnxietyPoints},
-    {"EPILEPSY", "Nervous System", kEpilepsyAreas, kEpilepsyPoints},
-    {"MIGRAINE", "Nervous System", kMigraineAreas, kMigrainePoints},
-    {"INSOMNIA", "Nervous System", kInsomniaAreas, kInsomniaPoints},
-    {"BACKACHE", "Nervous System", kBackacheAreas, kBackachePoints},
-    {"NECK PAIN", "Nervous System", kNeckPainAreas, kNeckPainPoints},
-    {"ANEMIA", "Circulatory System", kAnemiaAreas, kAnemiaPoints},
-    {"HYPERTENSION", "Circulatory System", kHypertensionAreas, kHypertensionPoints},
-    {"SWOLLEN LYMPH GLANDS", "Circulatory System", kSwollenLymphGlandsAreas, kSwollenLymphGlandsPoints},
-    {"HEART PROBLEMS", "Circulatory System", kHeartProblemsAreas, kHeartProblemsPoints},
-    {"IRON DEFFICIENCY", "Circulatory System", kIronDefficiencyAreas, kIronDefficiencyPoints},
-    {"BLOOD CIRCULATION PROBLEMS", "Circulatory System", kBloodCirculationProblemsAreas, kBloodCirculationProblemsPoints},
-    {"EARACHE", "Miscellaneous", kEaracheAreas, kEarachePoints},
-    {"FEMALE DISORDERS", "Miscellaneous", kFemaleDisordersAreas, kFemaleDisordersPoints},
-    {"FROZEN SHOULDER", "Miscellaneous", kFrozenShoulderAreas, kFrozenShoulderPoints},
-    {"HICCOUGH", "Miscellaneous", kHiccoughAreas, kHiccoughPoints},
-    {"HIGH BP", "Miscellaneous", kHighBpAreas, kHighBpPoints},
-    {"GROWTH", "Miscellaneous", kGrowthAreas, kGrowthPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "ULCER"), QT_TRANSLATE_NOOP("Ailments", "Digestive System"),
+     kUlcerAreas, kUlcerPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "FLATULANCE"), QT_TRANSLATE_NOOP("Ailments", "Digestive System"),
+     kFlatulanceAreas, kFlatulancePoints},
+    {QT_TRANSLATE_NOOP("Ailments", "DIABETES"), QT_TRANSLATE_NOOP("Ailments", "Digestive System"),
+     kDiabetesAreas, kDiabetesPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "APENDICITIS"), QT_TRANSLATE_NOOP("Ailments", "Digestive System"),
+     kApendicitisAreas, kApendicitisPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "CONSTIPATION"), QT_TRANSLATE_NOOP("Ailments", "Digestive System"),
+     kConstipationAreas, kConstipationPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "HEMORRHOIDS"), QT_TRANSLATE_NOOP("Ailments", "Digestive System"),
+     kHemorrhoidsAreas, kHemorrhoidsPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "DIARRHEA"), QT_TRANSLATE_NOOP("Ailments", "Digestive System"),
+     kDiarrheaAreas, kDiarrheaPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "HERNIA"), QT_TRANSLATE_NOOP("Ailments", "Digestive System"),
+     kHerniaAreas, kHerniaPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "HAY FEVER"), QT_TRANSLATE_NOOP("Ailments", "Immune System"),
+     kHayFeverAreas, kHayFeverPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "TUMOR/ CANCER"), QT_TRANSLATE_NOOP("Ailments", "Immune System"),
+     kTumorCancerAreas, kTumorCancerPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "INFLAMATION"), QT_TRANSLATE_NOOP("Ailments", "Immune System"),
+     kInflamationAreas, kInflamationPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "ANXIETY"), QT_TRANSLATE_NOOP("Ailments", "Nervous System"),
+     kAnxietyAreas, kAnxietyPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "EPILEPSY"), QT_TRANSLATE_NOOP("Ailments", "Nervous System"),
+     kEpilepsyAreas, kEpilepsyPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "MIGRAINE"), QT_TRANSLATE_NOOP("Ailments", "Nervous System"),
+     kMigraineAreas, kMigrainePoints},
+    {QT_TRANSLATE_NOOP("Ailments", "INSOMNIA"), QT_TRANSLATE_NOOP("Ailments", "Nervous System"),
+     kInsomniaAreas, kInsomniaPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "BACKACHE"), QT_TRANSLATE_NOOP("Ailments", "Nervous System"),
+     kBackacheAreas, kBackachePoints},
+    {QT_TRANSLATE_NOOP("Ailments", "NECK PAIN"), QT_TRANSLATE_NOOP("Ailments", "Nervous System"),
+     kNeckPainAreas, kNeckPainPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "ANEMIA"), QT_TRANSLATE_NOOP("Ailments", "Circulatory System"),
+     kAnemiaAreas, kAnemiaPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "HYPERTENSION"), QT_TRANSLATE_NOOP("Ailments", "Circulatory System"),
+     kHypertensionAreas, kHypertensionPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "SWOLLEN LYMPH GLANDS"), QT_TRANSLATE_NOOP("Ailments", "Circulatory System"),
+     kSwollenLymphGlandsAreas, kSwollenLymphGlandsPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "HEART PROBLEMS"), QT_TRANSLATE_NOOP("Ailments", "Circulatory System"),
+     kHeartProblemsAreas, kHeartProblemsPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "IRON DEFFICIENCY"), QT_TRANSLATE_NOOP("Ailments", "Circulatory System"),
+     kIronDefficiencyAreas, kIronDefficiencyPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "BLOOD CIRCULATION PROBLEMS"), QT_TRANSLATE_NOOP("Ailments", "Circulatory System"),
+     kBloodCirculationProblemsAreas, kBloodCirculationProblemsPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "EARACHE"), QT_TRANSLATE_NOOP("Ailments", "Miscellaneous"),
+     kEaracheAreas, kEarachePoints},
+    {QT_TRANSLATE_NOOP("Ailments", "FEMALE DISORDERS"), QT_TRANSLATE_NOOP("Ailments", "Miscellaneous"),
+     kFemaleDisordersAreas, kFemaleDisordersPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "FROZEN SHOULDER"), QT_TRANSLATE_NOOP("Ailments", "Miscellaneous"),
+     kFrozenShoulderAreas, kFrozenShoulderPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "HICCOUGH"), QT_TRANSLATE_NOOP("Ailments", "Miscellaneous"),
+     kHiccoughAreas, kHiccoughPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "HIGH BP"), QT_TRANSLATE_NOOP("Ailments", "Miscellaneous"),
+     kHighBpAreas, kHighBpPoints},
+    {QT_TRANSLATE_NOOP("Ailments", "GROWTH"), QT_TRANSLATE_NOOP("Ailments", "Miscellaneous"),
+     kGrowthAreas, kGrowthPoints},
 }};
+
+const Ailment *ailmentAt(int position)
+{
+    return position >= 0 && position < kAilmentCount ? &kAilments[size_t(position)] : nullptr;
+}
 
 } // namespace reflexology

@@ -1,8 +1,10 @@
 #pragma once
 
 // The built-in catalogue of ailments: for each, the body system it belongs
-// to, the affected areas and the captions of its reflex-point labels. Plain
-// constant data with no Qt dependency.
+// to, the affected areas and the captions of its reflex points. Plain
+// constant data; its texts are English, marked for translation under the
+// contexts "Ailments" (names, body systems, areas) and "ReflexPoints"
+// (captions), see core/CatalogueText.h.
 
 #include <array>
 #include <span>
@@ -19,9 +21,11 @@ struct Ailment {
 };
 
 inline constexpr int kAilmentCount = 29;
-inline constexpr int kReflexPointLabelCount = 8;
 
 // Indexed by the ailment's position in the ailment picker.
 extern const std::array<Ailment, kAilmentCount> kAilments;
+
+// The ailment at a picker position; nullptr outside the catalogue.
+const Ailment *ailmentAt(int position);
 
 } // namespace reflexology

@@ -2,35 +2,36 @@
 
 // Where every reflex spot sits on the chart pictures of the result window.
 //
-// The chart artwork (assets/charts) and these rectangles are drawn together:
-// each spot lies on the zone of its reflex point in the picture that holds it.
-// The tables are plain constant data with no Qt dependency, so tests and the
-// artwork preview tool can read them without a window.
+// The foot chart is three pictures side by side, the hand chart one. The
+// chart artwork (assets/charts) and these tables are drawn together: each
+// spot lies on the zone of its reflex point in the picture that holds it.
+// Places are in chart units (twips, see core/Twips.h), relative to the
+// top-left corner of the picture's box, so that a chart can be drawn at any
+// size: on screen, zoomed, printed.
+
+#include "core/Twips.h"
+
+#include <QObject>
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace reflexology {
 
-// A rectangle in twips (1/1440 inch; 15 twips make one pixel at 96 dpi),
-// relative to the top-left corner of the picture box that holds the spot.
-struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+Q_NAMESPACE
 
-// The three foot pictures of the foot chart, left to right.
-enum class FootPicture : unsigned char {
-    Picture1, // sole of the right foot, big toe on the right of the picture
-    Picture2, // sole of the left foot, big toe on the left of the picture
-    Picture3, // the foot from the inner side (upper half) and the outer side (lower half)
+enum class ChartPicture : unsigned char {
+    RightSole, // foot chart, left: sole of the right foot, big toe on the right
+    LeftSole,  // foot chart, middle: sole of the left foot, big toe on the left
+    FootSides, // foot chart, right: inner side (upper half) and outer side (lower half)
+    Hands,     // hand chart: palms above, backs below
 };
+Q_ENUM_NS(ChartPicture)
 
 struct FootSpotPlace {
     std::string_view name; // the spot's object name, e.g. "shpNeck1Of5"
-    FootPicture picture;
+    ChartPicture picture;
     TwipsRect rect;
 };
 
@@ -40,13 +41,24 @@ inline constexpr int kHandSpotCount = 59;
 // All foot spots, grouped by picture.
 extern const std::array<FootSpotPlace, kFootSpotCount> kFootSpots;
 
-// The hand spots on Picture6, indexed by their shpHand index (0 to 58).
+// The hand spots, indexed by their shpHand index (0 to 58).
 extern const std::array<TwipsRect, kHandSpotCount> kHandSpots;
 
-// Picture boxes in twips; the artwork is drawn to fit inside them.
-inline constexpr TwipsRect kPicture1Box{120, 660, 2835, 5235};
-inline constexpr TwipsRect kPicture2Box{2985, 660, 3105, 5235};
-inline constexpr TwipsRect kPicture3Box{6120, 660, 3405, 5235};
-inline constexpr TwipsRect kPicture6Box{120, 480, 9300, 5610};
+// The box of each picture in its chart panel; the artwork is drawn from the
+// box's top-left corner and clipped to it.
+TwipsRect pictureBox(ChartPicture picture);
+
+// One spot of a chart picture.
+struct ChartSpotPlace {
+    std::string_view name; // its object name; "shpHand" for every hand spot
+    int handIndex;         // its shpHand index; -1 for a foot spot
+    TwipsRect rect;        // relative to the picture's box
+};
+
+// The spots of one picture, in the order of the tables above.
+const std::vector<ChartSpotPlace> &spotsOn(ChartPicture picture);
+
+// The index of a foot spot in kFootSpots, or -1.
+int footSpotIndex(std::string_view name);
 
 } // namespace reflexology

@@ -2,7 +2,7 @@
 
 namespace reflexology {
 
-// The hand spots on Picture6 (assets/charts/hands.svg): palms above, backs below.
+// The hand spots (assets/charts/hands.svg): palms above, backs below.
 // Each rectangle sits on the zone of its reflex point; the callout numbers in
 // hands-callouts.svg point at them.
 const std::array<TwipsRect, kHandSpotCount> kHandSpots{{

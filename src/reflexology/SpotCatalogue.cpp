@@ -1,5 +1,6 @@
 #include "reflexology/SpotCatalogue.h"
 
+#include "reflexology/AilmentCatalogue.h"
 #include "reflexology/ChartLayout.h"
 
 #include <algorithm>
@@ -156,7 +157,7 @@ constexpr std::string_view kTonsilFoot[] = {"shpTonsil1Of2", "shpTonsil2Of2"};
 
 } // namespace
 
-const std::array<SpotEntry, kSpotEntryCount> kSpotEntries{{
+const std::array<ReflexPoint, kReflexPointCount> kReflexPoints{{
     {"(1) Head", kHeadLabels, kHeadHand, kHeadFoot},
     {"(1) Head - frontal", kHeadFrontalLabels, kHeadFrontalHand, kHeadFrontalFoot},
     {"(3) Pituitary glands", kPituitaryGlandsLabels, kPituitaryGlandsHand, kPituitaryGlandsFoot},
@@ -197,30 +198,56 @@ const std::array<SpotEntry, kSpotEntryCount> kSpotEntries{{
     {"(52) Tonsil", kTonsilLabels, {}, kTonsilFoot},
 }};
 
-const SpotEntry *findSpotEntry(int labelNumber, std::u16string_view caption)
+const ReflexPoint *findReflexPoint(int labelNumber, std::string_view caption)
 {
-    for (const SpotEntry &entry : kSpotEntries) {
-        if (!std::equal(entry.caption.begin(), entry.caption.end(), caption.begin(), caption.end(),
-                        [](char a, char16_t b) { return char16_t(static_cast<unsigned char>(a)) == b; }))
-            continue;
-        const auto &labels = entry.labels;
-        return std::find(labels.begin(), labels.end(), labelNumber) != labels.end() ? &entry
-                                                                                      : nullptr;
-    }
-    return nullptr;
+    const auto point = std::find_if(kReflexPoints.begin(), kReflexPoints.end(),
+                                    [caption](const ReflexPoint &p) { return p.caption == caption; });
+    if (point == kReflexPoints.end())
+        return nullptr;
+    const auto &labels = point->labels;
+    return std::find(labels.begin(), labels.end(), labelNumber) != labels.end() ? &*point : nullptr;
 }
 
-bool hiddenOnHandChart(int labelNumber, std::u16string_view caption)
+bool hiddenOnHandChart(const ReflexPoint *labelPoint)
 {
-    const SpotEntry *entry = findSpotEntry(labelNumber, caption);
-    return entry && entry->handSpots.empty();
+    return labelPoint && labelPoint->handSpots.empty();
 }
 
-int footSpotIndex(std::string_view name)
+std::span<const SpotRef> spotsOf(const ReflexPoint &point)
 {
-    const auto it = std::find_if(kFootSpots.begin(), kFootSpots.end(),
-                                 [name](const FootSpotPlace &spot) { return spot.name == name; });
-    return it == kFootSpots.end() ? -1 : int(it - kFootSpots.begin());
+    static const auto spots = [] {
+        std::array<std::vector<SpotRef>, kReflexPointCount> all;
+        for (size_t i = 0; i < kReflexPoints.size(); ++i) {
+            const ReflexPoint &p = kReflexPoints[i];
+            for (int index : p.handSpots)
+                all[i].push_back({ChartPicture::Hands, index});
+            for (std::string_view name : p.footSpots) {
+                const int foot = footSpotIndex(name);
+                if (foot < 0)
+                    continue;
+                // Its place among the spots of its own picture.
+                const ChartPicture picture = kFootSpots[size_t(foot)].picture;
+                const auto &onPicture = spotsOn(picture);
+                const auto place = std::find_if(onPicture.begin(), onPicture.end(),
+                                                [name](const ChartSpotPlace &s) { return s.name == name; });
+                all[i].push_back({picture, int(place - onPicture.begin())});
+            }
+        }
+        return all;
+    }();
+    const auto index = &point - kReflexPoints.data();
+    Q_ASSERT(index >= 0 && index < kReflexPointCount); // points come from the catalogue
+    if (index < 0 || index >= kReflexPointCount)
+        return {};
+    return spots[size_t(index)];
+}
+
+std::array<const ReflexPoint *, kReflexPointLabelCount> labelPoints(const Ailment &ailment)
+{
+    std::array<const ReflexPoint *, kReflexPointLabelCount> points{};
+    for (size_t i = 0; i < ailment.reflexPoints.size() && i < points.size(); ++i)
+        points[i] = findReflexPoint(int(i) + 1, ailment.reflexPoints[i]);
+    return points;
 }
 
 } // namespace reflexology

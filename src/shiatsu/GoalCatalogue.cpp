@@ -1,17 +1,19 @@
 #include "shiatsu/GoalCatalogue.h"
 
+#include <QtGlobal>
+
 namespace shiatsu {
 
 namespace {
 
-constexpr Meridian kBladder{"Bladder Meridian", 0xFFD700};
-constexpr Meridian kGallBladder{"Gall Bladder Meridian", 0x87CEFA};
-constexpr Meridian kLung{"Lung Meridian", 0x000000};
-constexpr Meridian kStomach{"Stomach Meridian", 0xCD5C5C};
-constexpr Meridian kSmallIntestine{"S. Intestine Meridian", 0xCDBE70};
-constexpr Meridian kTripleHeater{"Triple Heater", 0xFF69B4};
-constexpr Meridian kHeart{"Heart Meridian", 0xF8F8FF};
-constexpr Meridian kSpleen{"Spleen Meridian", 0x191970};
+constexpr Meridian kBladder{QT_TRANSLATE_NOOP("Meridians", "Bladder Meridian"), 0xFFD700};
+constexpr Meridian kGallBladder{QT_TRANSLATE_NOOP("Meridians", "Gall Bladder Meridian"), 0x87CEFA};
+constexpr Meridian kLung{QT_TRANSLATE_NOOP("Meridians", "Lung Meridian"), 0x000000};
+constexpr Meridian kStomach{QT_TRANSLATE_NOOP("Meridians", "Stomach Meridian"), 0xCD5C5C};
+constexpr Meridian kSmallIntestine{QT_TRANSLATE_NOOP("Meridians", "S. Intestine Meridian"), 0xCDBE70};
+constexpr Meridian kTripleHeater{QT_TRANSLATE_NOOP("Meridians", "Triple Heater"), 0xFF69B4};
+constexpr Meridian kHeart{QT_TRANSLATE_NOOP("Meridians", "Heart Meridian"), 0xF8F8FF};
+constexpr Meridian kSpleen{QT_TRANSLATE_NOOP("Meridians", "Spleen Meridian"), 0x191970};
 
 constexpr const Meridian *kOnlyBladder[] = {&kBladder};
 constexpr const Meridian *kOnlyGallBladder[] = {&kGallBladder};
@@ -27,211 +29,227 @@ constexpr const Meridian *kTripleHeaterAndHeart[] = {&kTripleHeater, &kHeart};
 
 // Concentration
 constexpr std::string_view kConcentration1Steps[] = {
-    "a. Place the four fingers of both hands just below your eyes and rest your thumbs on your jaw.",
-    "b. Push your fingers gently upward.",
-    "c. Hold the pressure for a count of three.",
-    "d. Now push your fingers gently downward.",
-    "e. Repeat this massage thrice.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "a. Place the four fingers of both hands just below your eyes and rest your thumbs on your jaw."),
+    QT_TRANSLATE_NOOP("Goals", "b. Push your fingers gently upward."),
+    QT_TRANSLATE_NOOP("Goals", "c. Hold the pressure for a count of three."),
+    QT_TRANSLATE_NOOP("Goals", "d. Now push your fingers gently downward."),
+    QT_TRANSLATE_NOOP("Goals", "e. Repeat this massage thrice."),
 };
 constexpr std::string_view kConcentration1Effects[] = {
-    "a. Promotes clear thinking.",
-    "b. Sharpens the intellect.",
-    "c. Improves concentration and focus.",
-    "d. Develops patience and tolerance.",
+    QT_TRANSLATE_NOOP("Goals", "a. Promotes clear thinking."),
+    QT_TRANSLATE_NOOP("Goals", "b. Sharpens the intellect."),
+    QT_TRANSLATE_NOOP("Goals", "c. Improves concentration and focus."),
+    QT_TRANSLATE_NOOP("Goals", "d. Develops patience and tolerance."),
 };
 constexpr std::string_view kConcentration2Steps[] = {
-    "a. Sit down and press your elbow against your upper leg.",
-    "b. Move the elbow slowly up and down along the leg, keeping the pressure.",
-    "c. Repeat this massage thrice.",
+    QT_TRANSLATE_NOOP("Goals", "a. Sit down and press your elbow against your upper leg."),
+    QT_TRANSLATE_NOOP("Goals",
+                      "b. Move the elbow slowly up and down along the leg, keeping the pressure."),
+    QT_TRANSLATE_NOOP("Goals", "c. Repeat this massage thrice."),
 };
 constexpr std::string_view kConcentration2Effects[] = {
-    "This massage strengthens your thoughts and helps you keep your focus on the work in hand.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "This massage strengthens your thoughts and helps you keep your focus on the work in hand."),
 };
 
 // Memory
 constexpr std::string_view kMemory1Steps[] = {
-    "a. Reach over to your back and place your fingers against your shoulder blades.",
-    "b. Press the shoulder blades firmly with your fingertips.",
-    "c. Now press the elbow of one arm into the palm of the other hand.",
-    "d. Repeat this massage thrice.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "a. Reach over to your back and place your fingers against your shoulder blades."),
+    QT_TRANSLATE_NOOP("Goals", "b. Press the shoulder blades firmly with your fingertips."),
+    QT_TRANSLATE_NOOP("Goals",
+                      "c. Now press the elbow of one arm into the palm of the other hand."),
+    QT_TRANSLATE_NOOP("Goals", "d. Repeat this massage thrice."),
 };
 constexpr std::string_view kMemory1Effects[] = {
-    "a. Frees you from pent-up emotions and tension.",
-    "b. Improves blood circulation.",
-    "c. Strengthens your memory.",
+    QT_TRANSLATE_NOOP("Goals", "a. Frees you from pent-up emotions and tension."),
+    QT_TRANSLATE_NOOP("Goals", "b. Improves blood circulation."),
+    QT_TRANSLATE_NOOP("Goals", "c. Strengthens your memory."),
 };
 constexpr std::string_view kMemory2Steps[] = {
-    "a. Place both your hands on your thigh.",
-    "b. Press firmly into the thigh with your thumbs.",
-    "c. Move your thumbs up, down and sideways, keeping the pressure.",
+    QT_TRANSLATE_NOOP("Goals", "a. Place both your hands on your thigh."),
+    QT_TRANSLATE_NOOP("Goals", "b. Press firmly into the thigh with your thumbs."),
+    QT_TRANSLATE_NOOP("Goals", "c. Move your thumbs up, down and sideways, keeping the pressure."),
 };
 constexpr std::string_view kMemory2Effects[] = {
-    "This massage sharpens your memory and helps you to solve difficult problems with ease.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "This massage sharpens your memory and helps you to solve difficult problems with ease."),
 };
 
 // Vitality
 constexpr std::string_view kVitality1Steps[] = {
-    "a. Hold your arm just below the elbow with the thumb and fingers of the other hand.",
-    "b. Move your fingers slowly up and down the forearm.",
-    "c. Apply gentle pressure and hold it for a count of three.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "a. Hold your arm just below the elbow with the thumb and fingers of the other hand."),
+    QT_TRANSLATE_NOOP("Goals", "b. Move your fingers slowly up and down the forearm."),
+    QT_TRANSLATE_NOOP("Goals", "c. Apply gentle pressure and hold it for a count of three."),
 };
 constexpr std::string_view kVitality1Effects[] = {
-    "This is the only massage which provides nourishment to your entire body.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "This is the only massage which provides nourishment to your entire body."),
 };
 constexpr std::string_view kVitality2Steps[] = {
-    "a. Hold one hand with the thumb and fingers of the other hand.",
-    "b. Move your fingers slowly up and down over the hand.",
-    "c. Apply gentle pressure and hold it for a count of three.",
+    QT_TRANSLATE_NOOP("Goals", "a. Hold one hand with the thumb and fingers of the other hand."),
+    QT_TRANSLATE_NOOP("Goals", "b. Move your fingers slowly up and down over the hand."),
+    QT_TRANSLATE_NOOP("Goals", "c. Apply gentle pressure and hold it for a count of three."),
 };
 constexpr std::string_view kVitality2Effects[] = {
-    "This massage spreads the energy of your body evenly, so that every part of it feels "
-    "refreshed.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "This massage spreads the energy of your body evenly, so that every part of it feels "
+                      "refreshed."),
 };
 
 constexpr std::string_view kDecisionMakingSteps[] = {
-    "a. Place the four fingers of both hands on your temples and rest your thumbs on your jaw.",
-    "b. Apply gentle pressure on the temples and then release it.",
-    "c. Repeat this massage thrice.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "a. Place the four fingers of both hands on your temples and rest your thumbs on your jaw."),
+    QT_TRANSLATE_NOOP("Goals", "b. Apply gentle pressure on the temples and then release it."),
+    QT_TRANSLATE_NOOP("Goals", "c. Repeat this massage thrice."),
 };
 constexpr std::string_view kDecisionMakingEffects[] = {
-    "a. Brings clarity to your mind.",
-    "b. Builds the determination to resolve problems.",
-    "c. Helps you take the right action at the right time.",
-    "d. Makes you more decisive.",
+    QT_TRANSLATE_NOOP("Goals", "a. Brings clarity to your mind."),
+    QT_TRANSLATE_NOOP("Goals", "b. Builds the determination to resolve problems."),
+    QT_TRANSLATE_NOOP("Goals", "c. Helps you take the right action at the right time."),
+    QT_TRANSLATE_NOOP("Goals", "d. Makes you more decisive."),
 };
 
 constexpr std::string_view kClearThinkingSteps[] = {
-    "a. Join the tips of your thumb and index finger.",
-    "b. Place them on the bridge of your nose.",
-    "c. Pinch the bridge gently, hold for a moment and release.",
-    "d. Repeat this massage thrice.",
+    QT_TRANSLATE_NOOP("Goals", "a. Join the tips of your thumb and index finger."),
+    QT_TRANSLATE_NOOP("Goals", "b. Place them on the bridge of your nose."),
+    QT_TRANSLATE_NOOP("Goals", "c. Pinch the bridge gently, hold for a moment and release."),
+    QT_TRANSLATE_NOOP("Goals", "d. Repeat this massage thrice."),
 };
 constexpr std::string_view kClearThinkingEffects[] = {
-    "a. Improves concentration.",
-    "b. Sharpens the intellect.",
-    "c. Encourages creativity.",
-    "d. Promotes clear and free thinking.",
+    QT_TRANSLATE_NOOP("Goals", "a. Improves concentration."),
+    QT_TRANSLATE_NOOP("Goals", "b. Sharpens the intellect."),
+    QT_TRANSLATE_NOOP("Goals", "c. Encourages creativity."),
+    QT_TRANSLATE_NOOP("Goals", "d. Promotes clear and free thinking."),
 };
 
 constexpr std::string_view kDiscriminationSteps[] = {
-    "a. Place your index fingers on both sides of your nose.",
-    "b. Massage the sides of the nose with small circular movements.",
-    "c. Increase the pressure slowly and then release it.",
-    "d. Repeat this massage 24 times.",
+    QT_TRANSLATE_NOOP("Goals", "a. Place your index fingers on both sides of your nose."),
+    QT_TRANSLATE_NOOP("Goals", "b. Massage the sides of the nose with small circular movements."),
+    QT_TRANSLATE_NOOP("Goals", "c. Increase the pressure slowly and then release it."),
+    QT_TRANSLATE_NOOP("Goals", "d. Repeat this massage 24 times."),
 };
 constexpr std::string_view kDiscriminationEffects[] = {
-    "a. Balances body, mind and soul.",
-    "b. Brings clarity of thought.",
-    "c. Improves focus and concentration.",
-    "d. Helps you analyse situations.",
+    QT_TRANSLATE_NOOP("Goals", "a. Balances body, mind and soul."),
+    QT_TRANSLATE_NOOP("Goals", "b. Brings clarity of thought."),
+    QT_TRANSLATE_NOOP("Goals", "c. Improves focus and concentration."),
+    QT_TRANSLATE_NOOP("Goals", "d. Helps you analyse situations."),
 };
 
 constexpr std::string_view kCreativeThinkingSteps[] = {
-    "a. Place the four fingers of both hands near your cheekbones and rest your thumbs on your "
-    "jaw.",
-    "b. Press the cheekbones gently.",
-    "c. Increase the pressure, hold it and release slowly.",
-    "d. Repeat this massage thrice.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "a. Place the four fingers of both hands near your cheekbones and rest your thumbs on your "
+                      "jaw."),
+    QT_TRANSLATE_NOOP("Goals", "b. Press the cheekbones gently."),
+    QT_TRANSLATE_NOOP("Goals", "c. Increase the pressure, hold it and release slowly."),
+    QT_TRANSLATE_NOOP("Goals", "d. Repeat this massage thrice."),
 };
 constexpr std::string_view kCreativeThinkingEffects[] = {
-    "a. Gives you a sharp and quick mind.",
-    "b. Improves concentration.",
-    "c. Sharpens the intellect.",
-    "d. Encourages creativity.",
+    QT_TRANSLATE_NOOP("Goals", "a. Gives you a sharp and quick mind."),
+    QT_TRANSLATE_NOOP("Goals", "b. Improves concentration."),
+    QT_TRANSLATE_NOOP("Goals", "c. Sharpens the intellect."),
+    QT_TRANSLATE_NOOP("Goals", "d. Encourages creativity."),
 };
 
 constexpr std::string_view kToleranceSteps[] = {
-    "a. Place your index fingers and thumbs on both sides of your neck.",
-    "b. Slide them slowly up and down the neck.",
-    "c. Press, count to three and release.",
-    "d. Repeat this massage thrice.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "a. Place your index fingers and thumbs on both sides of your neck."),
+    QT_TRANSLATE_NOOP("Goals", "b. Slide them slowly up and down the neck."),
+    QT_TRANSLATE_NOOP("Goals", "c. Press, count to three and release."),
+    QT_TRANSLATE_NOOP("Goals", "d. Repeat this massage thrice."),
 };
 constexpr std::string_view kToleranceEffects[] = {
-    "a. Strengthens your memory.",
-    "b. Balances your feelings and emotions.",
-    "c. Increases your tolerance.",
+    QT_TRANSLATE_NOOP("Goals", "a. Strengthens your memory."),
+    QT_TRANSLATE_NOOP("Goals", "b. Balances your feelings and emotions."),
+    QT_TRANSLATE_NOOP("Goals", "c. Increases your tolerance."),
 };
 
 constexpr std::string_view kFreshEnergySteps[] = {
-    "a. Spread out the fingers of both hands.",
-    "b. Place your thumbs behind your ears.",
-    "c. Slide your fingers outward across your head with a little pressure.",
-    "d. Repeat this massage four to six times.",
+    QT_TRANSLATE_NOOP("Goals", "a. Spread out the fingers of both hands."),
+    QT_TRANSLATE_NOOP("Goals", "b. Place your thumbs behind your ears."),
+    QT_TRANSLATE_NOOP("Goals",
+                      "c. Slide your fingers outward across your head with a little pressure."),
+    QT_TRANSLATE_NOOP("Goals", "d. Repeat this massage four to six times."),
 };
 constexpr std::string_view kFreshEnergyEffects[] = {
-    "a. Fills you with fresh energy.",
-    "b. Relieves pain and stress.",
-    "c. Eases headaches and backaches.",
-    "d. Improves concentration.",
+    QT_TRANSLATE_NOOP("Goals", "a. Fills you with fresh energy."),
+    QT_TRANSLATE_NOOP("Goals", "b. Relieves pain and stress."),
+    QT_TRANSLATE_NOOP("Goals", "c. Eases headaches and backaches."),
+    QT_TRANSLATE_NOOP("Goals", "d. Improves concentration."),
 };
 
 constexpr std::string_view kHeadachesSteps[] = {
-    "a. Place your palms on both sides of your head.",
-    "b. Press your palms gently inward.",
-    "c. Run your fingers across your skull with firm pressure.",
-    "d. Repeat this massage thrice.",
+    QT_TRANSLATE_NOOP("Goals", "a. Place your palms on both sides of your head."),
+    QT_TRANSLATE_NOOP("Goals", "b. Press your palms gently inward."),
+    QT_TRANSLATE_NOOP("Goals", "c. Run your fingers across your skull with firm pressure."),
+    QT_TRANSLATE_NOOP("Goals", "d. Repeat this massage thrice."),
 };
 constexpr std::string_view kHeadachesEffects[] = {
-    "a. Restores your energy.",
-    "b. Relieves headaches and other pains.",
-    "c. Strengthens your memory.",
+    QT_TRANSLATE_NOOP("Goals", "a. Restores your energy."),
+    QT_TRANSLATE_NOOP("Goals", "b. Relieves headaches and other pains."),
+    QT_TRANSLATE_NOOP("Goals", "c. Strengthens your memory."),
 };
 
 constexpr std::string_view kFriendshipSteps[] = {
-    "a. Spread your index and middle fingers apart.",
-    "b. Hold your ears between the two fingers.",
-    "c. Press the fingers gently against your head.",
-    "d. Rub the fingers slowly up and down.",
-    "e. Repeat this massage thrice.",
+    QT_TRANSLATE_NOOP("Goals", "a. Spread your index and middle fingers apart."),
+    QT_TRANSLATE_NOOP("Goals", "b. Hold your ears between the two fingers."),
+    QT_TRANSLATE_NOOP("Goals", "c. Press the fingers gently against your head."),
+    QT_TRANSLATE_NOOP("Goals", "d. Rub the fingers slowly up and down."),
+    QT_TRANSLATE_NOOP("Goals", "e. Repeat this massage thrice."),
 };
 constexpr std::string_view kFriendshipEffects[] = {
-    "a. Increases your tolerance.",
-    "b. Helps you deal with people.",
-    "c. Balances your emotions and feelings.",
+    QT_TRANSLATE_NOOP("Goals", "a. Increases your tolerance."),
+    QT_TRANSLATE_NOOP("Goals", "b. Helps you deal with people."),
+    QT_TRANSLATE_NOOP("Goals", "c. Balances your emotions and feelings."),
 };
 
 constexpr std::string_view kMetabolismSteps[] = {
-    "a. Hold your arm just above the elbow with the thumb and fingers of the other hand.",
-    "b. Move your fingers slowly up and down the upper arm.",
-    "c. Apply gentle pressure and hold it for a count of three.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "a. Hold your arm just above the elbow with the thumb and fingers of the other hand."),
+    QT_TRANSLATE_NOOP("Goals", "b. Move your fingers slowly up and down the upper arm."),
+    QT_TRANSLATE_NOOP("Goals", "c. Apply gentle pressure and hold it for a count of three."),
 };
 constexpr std::string_view kMetabolismEffects[] = {
-    "a. Raises your awareness.",
-    "b. Keeps you alert.",
-    "c. Improves your metabolism.",
+    QT_TRANSLATE_NOOP("Goals", "a. Raises your awareness."),
+    QT_TRANSLATE_NOOP("Goals", "b. Keeps you alert."),
+    QT_TRANSLATE_NOOP("Goals", "c. Improves your metabolism."),
 };
 
 constexpr std::string_view kCirculationSteps[] = {
-    "a. Interlock the fingers of both hands.",
-    "b. Push the hands inward against each other and hold.",
-    "c. Pull the hands outward and hold.",
-    "d. Fold your fingers outward, stretching them gently.",
-    "e. Repeat this massage thrice.",
+    QT_TRANSLATE_NOOP("Goals", "a. Interlock the fingers of both hands."),
+    QT_TRANSLATE_NOOP("Goals", "b. Push the hands inward against each other and hold."),
+    QT_TRANSLATE_NOOP("Goals", "c. Pull the hands outward and hold."),
+    QT_TRANSLATE_NOOP("Goals", "d. Fold your fingers outward, stretching them gently."),
+    QT_TRANSLATE_NOOP("Goals", "e. Repeat this massage thrice."),
 };
 constexpr std::string_view kCirculationEffects[] = {
-    "a. Helps you regain your energy.",
-    "b. Eases stress and tension.",
-    "c. Relaxes your whole body.",
+    QT_TRANSLATE_NOOP("Goals", "a. Helps you regain your energy."),
+    QT_TRANSLATE_NOOP("Goals", "b. Eases stress and tension."),
+    QT_TRANSLATE_NOOP("Goals", "c. Relaxes your whole body."),
 };
 
 constexpr std::string_view kCreativitySteps[] = {
-    "a. Hold each finger of one hand between the index and middle finger of the other hand.",
-    "b. Pull the finger gently outward.",
-    "c. Press, hold for a moment and release.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "a. Hold each finger of one hand between the index and middle finger of the other hand."),
+    QT_TRANSLATE_NOOP("Goals", "b. Pull the finger gently outward."),
+    QT_TRANSLATE_NOOP("Goals", "c. Press, hold for a moment and release."),
 };
 constexpr std::string_view kCreativityEffects[] = {
-    "a. Brings new creative ideas.",
-    "b. Balances your mind and energy.",
-    "c. Increases your mental energy.",
+    QT_TRANSLATE_NOOP("Goals", "a. Brings new creative ideas."),
+    QT_TRANSLATE_NOOP("Goals", "b. Balances your mind and energy."),
+    QT_TRANSLATE_NOOP("Goals", "c. Increases your mental energy."),
 };
 
 constexpr std::string_view kEnergyFlowSteps[] = {
-    "a. Hold your leg with the thumbs and fingers of both hands.",
-    "b. Move your fingers up and down the leg with firm pressure.",
+    QT_TRANSLATE_NOOP("Goals", "a. Hold your leg with the thumbs and fingers of both hands."),
+    QT_TRANSLATE_NOOP("Goals", "b. Move your fingers up and down the leg with firm pressure."),
 };
 constexpr std::string_view kEnergyFlowEffects[] = {
-    "This massage lets energy flow freely from your head down to your feet, leaving you calm and "
-    "refreshed.",
+    QT_TRANSLATE_NOOP("Goals",
+                      "This massage lets energy flow freely from your head down to your feet, leaving you calm and "
+                      "refreshed."),
 };
 
 constexpr MassageTechnique kConcentration[] = {
@@ -276,21 +294,21 @@ constexpr MassageTechnique kEnergyFlow[] = {
 } // namespace
 
 const std::array<ShiatsuGoal, kGoalCount> kGoals{{
-    {"Concentration", kConcentration},
-    {"Memory", kMemory},
-    {"Vitality", kVitality},
-    {"Decision Making", kDecisionMaking},
-    {"Clear Thinking", kClearThinking},
-    {"Discrimination", kDiscrimination},
-    {"Creative Thinking", kCreativeThinking},
-    {"Tolerance", kTolerance},
-    {"Fresh Energy", kFreshEnergy},
-    {"Headaches", kHeadaches},
-    {"Friendship", kFriendship},
-    {"Metabolism", kMetabolism},
-    {"Circulation", kCirculation},
-    {"Creativity", kCreativity},
-    {"Energy Flow", kEnergyFlow},
+    {QT_TRANSLATE_NOOP("Goals", "Concentration"), kConcentration},
+    {QT_TRANSLATE_NOOP("Goals", "Memory"), kMemory},
+    {QT_TRANSLATE_NOOP("Goals", "Vitality"), kVitality},
+    {QT_TRANSLATE_NOOP("Goals", "Decision Making"), kDecisionMaking},
+    {QT_TRANSLATE_NOOP("Goals", "Clear Thinking"), kClearThinking},
+    {QT_TRANSLATE_NOOP("Goals", "Discrimination"), kDiscrimination},
+    {QT_TRANSLATE_NOOP("Goals", "Creative Thinking"), kCreativeThinking},
+    {QT_TRANSLATE_NOOP("Goals", "Tolerance"), kTolerance},
+    {QT_TRANSLATE_NOOP("Goals", "Fresh Energy"), kFreshEnergy},
+    {QT_TRANSLATE_NOOP("Goals", "Headaches"), kHeadaches},
+    {QT_TRANSLATE_NOOP("Goals", "Friendship"), kFriendship},
+    {QT_TRANSLATE_NOOP("Goals", "Metabolism"), kMetabolism},
+    {QT_TRANSLATE_NOOP("Goals", "Circulation"), kCirculation},
+    {QT_TRANSLATE_NOOP("Goals", "Creativity"), kCreativity},
+    {QT_TRANSLATE_NOOP("Goals", "Energy Flow"), kEnergyFlow},
 }};
 
 const std::array<std::string_view, kTechniquePictureCount> kTechniquePictureKeys{{
@@ -299,5 +317,10 @@ const std::array<std::string_view, kTechniquePictureCount> kTechniquePictureKeys
     "Memory2", "Metabolism", "Vitality1", "Vitality2", "Circulation", "Creativity",
     "EnergyFlow",
 }};
+
+const ShiatsuGoal *goalAt(int position)
+{
+    return position >= 0 && position < kGoalCount ? &kGoals[size_t(position)] : nullptr;
+}
 
 } // namespace shiatsu

@@ -1,8 +1,10 @@
 #pragma once
 
 // The built-in shiatsu self massage catalogue: fifteen goals, each with one or
-// two massage techniques. Plain constant data with no Qt dependency; the
-// result window reads it, tests check it without a window.
+// two massage techniques. Plain constant data; the result window reads it,
+// tests check it without a window. Its texts are English, marked for
+// translation under the contexts "Goals" (names, steps, effects) and
+// "Meridians", see core/CatalogueText.h.
 
 #include <array>
 #include <span>
@@ -36,6 +38,9 @@ inline constexpr int kTechniquePictureCount = 18;
 
 // Indexed by the goal's position in the goal picker.
 extern const std::array<ShiatsuGoal, kGoalCount> kGoals;
+
+// The goal at a picker position; nullptr outside the catalogue.
+const ShiatsuGoal *goalAt(int position);
 
 // Keys that name the positions 1 to 18 of the technique image list. Pictures
 // are always taken by position; the keys only name them.

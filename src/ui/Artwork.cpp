@@ -150,6 +150,15 @@ QPixmap picture(const QStringList &layers)
     return *c.pixmaps.insert(key, QPixmap::fromImage(std::move(image)));
 }
 
+void render(QPainter &painter, const QStringList &layers)
+{
+    for (const QString &layer : layers) {
+        QSvgRenderer renderer(layer);
+        if (renderer.isValid())
+            renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+    }
+}
+
 QPixmap techniquePicture(int position)
 {
     const QStringList &resources = techniqueResources();

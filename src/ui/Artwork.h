@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+class QPainter;
+
 // The program's pictures, rendered from the SVG artwork compiled into the
 // binary. Each picture is rendered once per run, at the highest device pixel
 // ratio of the screens, and shared from then on. The icon and the pointer
@@ -24,6 +26,11 @@ void renderRequestedInBackground();
 // The layers drawn over each other at their natural size; waits for a
 // background rendering of them to finish.
 QPixmap picture(const QStringList &layers);
+
+// Draws the layers over each other at their natural size, as vector
+// graphics: sharp under any scale the painter has. For zooming and printing;
+// the screen at the designed size takes picture().
+void render(QPainter &painter, const QStringList &layers);
 
 // One of the 18 technique pictures, by its 1-based position; a null pixmap
 // for any other position.

@@ -1,24 +1,26 @@
 #include "ui/ChartSpot.h"
 
-#include "ui/PictureBox.h"
+#include "reflexology/ChartLayout.h"
+#include "ui/ChartView.h"
 
-ChartSpot::ChartSpot(PictureBox *picture, const QString &name, const QRect &geometry)
-    : QObject(picture)
-    , m_geometry(geometry)
+ChartSpot::ChartSpot(const reflexology::ChartSpotPlace &place, ChartView *chart)
+    : QObject(chart)
+    , m_place(place.rect)
+    , m_index(place.handIndex)
 {
-    setObjectName(name);
-    picture->addSpot(this);
+    setObjectName(QLatin1String(place.name.data(), qsizetype(place.name.size())));
 }
 
-PictureBox *ChartSpot::picture() const
+ChartView *ChartSpot::chart() const
 {
-    return static_cast<PictureBox *>(parent());
+    return static_cast<ChartView *>(parent());
 }
 
-void ChartSpot::setVisible(bool visible)
+void ChartSpot::setLit(bool lit)
 {
-    if (m_visible == visible)
+    if (m_lit == lit)
         return;
-    m_visible = visible;
-    picture()->update(m_geometry);
+    m_lit = lit;
+    chart()->update(chart()->spotCircle(this, chart()->rect()).toAlignedRect());
+    emit litChanged(lit);
 }

@@ -1,35 +1,42 @@
 #pragma once
 
-#include <QObject>
-#include <QRect>
+#include "core/Twips.h"
 
-class PictureBox;
+#include <QObject>
+
+class ChartView;
+
+namespace reflexology {
+struct ChartSpotPlace;
+}
 
 // One reflex spot of a chart: a red circle of diameter min(width, height),
-// centred in its rectangle, that the picture box draws over its picture
-// while the spot is lit. Lighting or clearing a spot only marks its rectangle
+// centred in its place, that its chart draws while the spot is lit. Spots
+// carry their designed names ("shpNeck1Of5"; every hand spot "shpHand",
+// told apart by its index). Lighting or clearing one only marks its place
 // for repainting, so pointer moves stay cheap.
 class ChartSpot : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool visible READ isVisible WRITE setVisible)
+    Q_PROPERTY(bool lit READ isLit WRITE setLit NOTIFY litChanged)
+    Q_PROPERTY(int index READ index CONSTANT) // shpHand index; -1 for a foot spot
 
 public:
-    ChartSpot(PictureBox *picture, const QString &name, const QRect &geometry);
+    ChartSpot(const reflexology::ChartSpotPlace &place, ChartView *chart);
 
-    // Lit.
-    bool isVisible() const { return m_visible; }
-    bool isHidden() const { return !m_visible; }
-    void setVisible(bool visible);
-    void show() { setVisible(true); }
-    void hide() { setVisible(false); }
+    bool isLit() const { return m_lit; }
+    void setLit(bool lit);
 
-    // The rectangle in the picture box, in pixels.
-    QRect geometry() const { return m_geometry; }
-    QSize size() const { return m_geometry.size(); }
-    PictureBox *picture() const;
+    int index() const { return m_index; }
+    // Its place in chart units, relative to the picture's box.
+    TwipsRect place() const { return m_place; }
+    ChartView *chart() const;
+
+signals:
+    void litChanged(bool lit);
 
 private:
-    QRect m_geometry;
-    bool m_visible = false;
+    TwipsRect m_place;
+    int m_index;
+    bool m_lit = false;
 };

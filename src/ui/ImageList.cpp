@@ -18,11 +18,3 @@ QPixmap ImageList::picture(int position)
 {
     return Artwork::techniquePicture(position);
 }
-
-QString ImageList::key(int position)
-{
-    if (position < 1 || position > count())
-        return {};
-    const auto key = shiatsu::kTechniquePictureKeys[size_t(position - 1)];
-    return QString::fromLatin1(key);
-}

@@ -1,7 +1,7 @@
 #include "ui/WindowDesign.h"
 
-#include "app/Appearance.h"
 #include "ui/Artwork.h"
+#include "ui/DesignFonts.h"
 #include "ui/TitledPanel.h"
 
 #include <QAbstractButton>
@@ -29,7 +29,7 @@ void applyDesignProperties(QWidget *widget)
     QFont font = widget->font();
     bool changed = false;
     if (widget->testAttribute(Qt::WA_SetFont)) {
-        const QString family = app::fontFamilyFor(font.family());
+        const QString family = ui::fontFamilyFor(font.family());
         if (family != font.family()) {
             font.setFamily(family);
             changed = true;
@@ -46,7 +46,7 @@ void applyDesignProperties(QWidget *widget)
     if (auto *panel = qobject_cast<TitledPanel *>(widget)) {
         QFont title = panel->titleFont();
         if (title.resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved)) {
-            const QString family = app::fontFamilyFor(title.family());
+            const QString family = ui::fontFamilyFor(title.family());
             if (family != title.family()) {
                 title.setFamily(family);
                 panel->setTitleFont(title);

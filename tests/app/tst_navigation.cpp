@@ -3,29 +3,28 @@
 // behind it (fresh windows after Back, the exit window only after a close)
 // and the second copy at start-up.
 
+#include "ProgramTest.h"
 #include "TestMain.h"
-#include "TestServices.h"
 
-#include "app/Navigator.h"
 #include "app/Program.h"
 #include "app/SingleInstanceGuard.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/FarewellWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
-
-void settle()
-{
-    // Discarded windows are deleted once control is back in the event loop.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The program's windows on screen.
 QList<QWidget *> shownWindows()
@@ -68,36 +67,23 @@ void perform(const QString &step)
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown step: ") + step));
     }
-    settle();
+    ProgramTest::settle();
 }
 
 } // namespace
 
-class TestNavigation : public QObject
+class TestNavigation : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
     void transitions_data();
     void transitions();
     void backGivesFreshWindows();
     void lookupHandlerRunsToItsEnd();
     void exitWindowEndsTheProgram();
     void secondCopyEndsWithoutAWindow();
-
-private:
-    std::unique_ptr<TestServices> m_fakes;
-    std::unique_ptr<Navigator> m_navigator;
 };
-
-void TestNavigation::init()
-{
-    m_navigator.reset();
-    settle();
-    m_fakes = std::make_unique<TestServices>();
-    m_navigator = std::make_unique<Navigator>(m_fakes->services);
-}
 
 void TestNavigation::transitions_data()
 {
@@ -191,8 +177,8 @@ void TestNavigation::transitions()
     QFETCH(int, ailment);
     QFETCH(int, goal);
 
-    m_navigator->start();
-    QVERIFY(QTest::qWaitForWindowExposed(m_navigator->mainWindow()));
+    start();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     for (const QString &step : steps) {
         perform(step);
         if (QTest::currentTestFailed())
@@ -207,61 +193,62 @@ void TestNavigation::transitions()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first()->objectName(), window);
     // The exit window appears after a close, and only then.
-    QCOMPARE(m_navigator->farewellWindow() != nullptr, window == QLatin1String("frmFarewell"));
+    QCOMPARE(navigator().farewellWindow() != nullptr, window == QLatin1String("frmFarewell"));
 
-    if (auto *main = qobject_cast<frmMain *>(shown.first())) {
-        QCOMPARE(main->panelStack->currentWidget()->objectName(), front);
-        QCOMPARE(main->mnuProceed->text(), proceed);
-        QVERIFY(main->findChild<QRadioButton *>(method)->isChecked());
-        QCOMPARE(main->cmbDiseaseName->currentIndex(), ailment);
-        QCOMPARE(main->cmbShiatsuList->currentIndex(), goal);
+    if (auto *main = qobject_cast<MainWindow *>(shown.first())) {
+        QCOMPARE(control<QStackedWidget>(main, "panelStack")->currentWidget()->objectName(), front);
+        QCOMPARE(control<QAction>(main, "mnuProceed")->text(), proceed);
+        QVERIFY(control<QRadioButton>(main, method)->isChecked());
+        QCOMPARE(control<QComboBox>(main, "cmbDiseaseName")->currentIndex(), ailment);
+        QCOMPARE(control<QComboBox>(main, "cmbShiatsuList")->currentIndex(), goal);
         // Behind the main window waits a hidden result window.
-        QVERIFY(m_navigator->resultWindow()->isHidden());
-    } else if (auto *display = qobject_cast<frmDisplay *>(shown.first())) {
-        QCOMPARE(display->resultStack->currentWidget()->objectName(), front);
-        QVERIFY(!m_navigator->mainWindow());
+        QVERIFY(resultWindow()->isHidden());
+    } else if (auto *result = qobject_cast<ResultWindow *>(shown.first())) {
+        QCOMPARE(control<QStackedWidget>(result, "resultStack")->currentWidget()->objectName(), front);
+        QVERIFY(!mainWindow());
     } else {
-        QVERIFY(!m_navigator->mainWindow());
+        QVERIFY(!mainWindow());
     }
 }
 
 void TestNavigation::backGivesFreshWindows()
 {
-    m_navigator->start();
-    QPointer<frmMain> firstMain = m_navigator->mainWindow();
-    QPointer<frmDisplay> firstResult = m_navigator->resultWindow();
+    start();
+    QPointer<MainWindow> firstMain = mainWindow();
+    QPointer<ResultWindow> firstResult = resultWindow();
 
     perform(QStringLiteral("click optReflexology"));
     perform(QStringLiteral("click cmdProceed"));
     perform(QStringLiteral("pick cmbDiseaseName 11")); // ANXIETY fills all eight labels
     perform(QStringLiteral("click cmdEffectedPart"));
     QVERIFY(!firstMain); // discarded by the hand-over
-    frmDisplay *display = m_navigator->resultWindow();
-    QCOMPARE(display, firstResult.data());
-    QVERIFY(!display->lblReflexPoints8->text().isEmpty());
+    ResultWindow *result = resultWindow();
+    QCOMPARE(result, firstResult.data());
+    QVERIFY(!control<QLabel>(result, "lblReflexPoints8")->text().isEmpty());
     perform(QStringLiteral("click cmdFootChart"));
-    QCOMPARE(display->chartStack->currentWidget(), display->frmFootChart);
+    QCOMPARE(control<QStackedWidget>(result, "chartStack")->currentWidget(), control(result, "frmFootChart"));
 
     perform(QStringLiteral("click CmdBaCk"));
     QVERIFY(!firstResult); // discarded by Back
-    QVERIFY(m_navigator->mainWindow());
+    QVERIFY(mainWindow());
 
     // The new main window's load made a new hidden result window, in its
     // initial state: nothing of the earlier lookup shows.
-    frmDisplay *fresh = m_navigator->resultWindow();
+    ResultWindow *fresh = resultWindow();
     QVERIFY(fresh->isHidden());
-    for (QLabel *label : fresh->reflexPointLabels()) {
+    for (int i = 1; i <= 8; ++i) {
+        auto *label = control<QLabel>(fresh, QStringLiteral("lblReflexPoints%1").arg(i));
         QVERIFY(label->text().isEmpty());
         QVERIFY(!label->isHidden());
     }
-    QVERIFY(fresh->txtDiseaseRelatedTo->text().isEmpty());
-    QVERIFY(fresh->txtEffectedArea->text().isEmpty());
-    QCOMPARE(fresh->chartStack->currentWidget(), fresh->frmHandChart);
-    QCOMPARE(fresh->lblMassageTechnique->text(), QStringLiteral("tech"));
-    QVERIFY(fresh->sstabTech->isHidden());
-    QVERIFY(fresh->sstabEffects->isHidden());
-    QVERIFY(!fresh->lblMeridianOne->isHidden());
-    QVERIFY(!fresh->shpColorTwo->isHidden());
+    QVERIFY(control<QLineEdit>(fresh, "txtDiseaseRelatedTo")->text().isEmpty());
+    QVERIFY(control<QPlainTextEdit>(fresh, "txtEffectedArea")->toPlainText().isEmpty());
+    QCOMPARE(control<QStackedWidget>(fresh, "chartStack")->currentWidget(), control(fresh, "frmHandChart"));
+    QCOMPARE(control<QLabel>(fresh, "lblMassageTechnique")->text(), QStringLiteral("tech"));
+    QVERIFY(control(fresh, "sstabTech")->isHidden());
+    QVERIFY(control(fresh, "sstabEffects")->isHidden());
+    QVERIFY(!control(fresh, "lblMeridianOne")->isHidden());
+    QVERIFY(!control(fresh, "shpColorTwo")->isHidden());
 }
 
 void TestNavigation::lookupHandlerRunsToItsEnd()
@@ -269,28 +256,28 @@ void TestNavigation::lookupHandlerRunsToItsEnd()
     // The lookup's handler belongs to the window it discards: that window
     // is gone from the screen at once but still usable until the handler
     // returns.
-    m_navigator->start();
-    QPointer<frmMain> main = m_navigator->mainWindow();
-    main->cmdGetMessageTechnique_Click();
+    start();
+    QPointer<MainWindow> main = mainWindow();
+    control<QPushButton>(main, "cmdGetMessageTechnique")->click();
     QVERIFY(main);
     QVERIFY(main->isHidden());
-    QCOMPARE(main->cmbShiatsuList->count(), 15);
+    QCOMPARE(control<QComboBox>(main, "cmbShiatsuList")->count(), 15);
     settle();
     QVERIFY(!main);
-    QVERIFY(m_navigator->resultWindow()->isVisible());
-    QVERIFY(!m_navigator->farewellWindow());
+    QVERIFY(resultWindow()->isVisible());
+    QVERIFY(!navigator().farewellWindow());
 }
 
 void TestNavigation::exitWindowEndsTheProgram()
 {
-    m_navigator->start();
+    start();
     perform(QStringLiteral("close"));
-    QPointer<frmFarewell> farewell = m_navigator->farewellWindow();
+    QPointer<FarewellWindow> farewell = navigator().farewellWindow();
     QVERIFY(farewell);
 
     // Leaving the exit window ends the event loop with exit code 0.
     QTimer::singleShot(0, farewell, [farewell] {
-        QTest::mouseClick(farewell->cmdClose, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(farewell, "cmdClose"), Qt::LeftButton);
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);

@@ -1,31 +1,31 @@
 // The promotional label in front of the main window's bottom band: chosen
 // once per run from one random draw, n = r x 6 + 1 rounded half to even.
 
+#include "ProgramTest.h"
 #include "TestMain.h"
-#include "TestServices.h"
 
-#include "app/Navigator.h"
-#include "app/Promotion.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmMain.h"
+#include "links/Promotion.h"
+#include "ui/MainWindow.h"
+
+#include <QPushButton>
 
 #include <cmath>
 
-using app::Promotion;
+using links::Promotion;
 
 Q_DECLARE_METATYPE(Promotion)
 
 namespace {
 
 // The label a user sees (and clicks) in the band.
-QWidget *labelInFront(frmMain *main)
+QWidget *labelInFront(QWidget *main)
 {
-    return main->Frame5->childAt(main->lblFullBrand->geometry().center());
+    return control(main, "Frame5")->childAt(control(main, "lblFullBrand")->geometry().center());
 }
 
 } // namespace
 
-class TestPromotion : public QObject
+class TestPromotion : public ProgramTest
 {
     Q_OBJECT
 
@@ -61,8 +61,8 @@ void TestPromotion::numberAndLabel()
     QFETCH(double, r);
     QFETCH(int, n);
     QFETCH(Promotion, promotion);
-    QCOMPARE(app::promotionNumber(r), n);
-    QCOMPARE(app::promotionFor(r), promotion);
+    QCOMPARE(links::promotionNumber(r), n);
+    QCOMPARE(links::promotionFor(r), promotion);
 }
 
 void TestPromotion::labelInFrontAtStart_data()
@@ -80,29 +80,24 @@ void TestPromotion::labelInFrontAtStart()
     QFETCH(double, r);
     QFETCH(QString, front);
 
-    TestServices fakes;
-    fakes.random.draws = {r};
-    Navigator navigator(fakes.services);
-    navigator.start();
-    QVERIFY(QTest::qWaitForWindowExposed(navigator.mainWindow()));
-    QCOMPARE(labelInFront(navigator.mainWindow())->objectName(), front);
+    fakes().random.draws = {r};
+    start();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+    QCOMPARE(labelInFront(mainWindow())->objectName(), front);
 }
 
 void TestPromotion::drawnOncePerRun()
 {
-    TestServices fakes;
-    fakes.random.draws = {0.0, 0.0};
-    Navigator navigator(fakes.services);
-    navigator.start();
-    QCOMPARE(labelInFront(navigator.mainWindow())->objectName(), QStringLiteral("lblCobrand"));
+    fakes().random.draws = {0.0, 0.0};
+    start();
+    QCOMPARE(labelInFront(mainWindow())->objectName(), QStringLiteral("lblCobrand"));
 
     // A main window created later, after Back, shows the design order.
-    QTest::mouseClick(navigator.mainWindow()->cmdProceed, Qt::LeftButton);
-    QTest::mouseClick(navigator.mainWindow()->cmdGetMessageTechnique, Qt::LeftButton);
-    QTest::mouseClick(navigator.resultWindow()->CmdBaCk, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(labelInFront(navigator.mainWindow())->objectName(), QStringLiteral("lblFullBrand"));
-    QCOMPARE(fakes.random.drawCount, 1);
+    QVERIFY(lookUpGoal(0));
+    QTest::mouseClick(control<QPushButton>(resultWindow(), "CmdBaCk"), Qt::LeftButton);
+    settle();
+    QCOMPARE(labelInFront(mainWindow())->objectName(), QStringLiteral("lblFullBrand"));
+    QCOMPARE(fakes().random.drawCount, 1);
 }
 
 ZANTOR_TEST_MAIN(TestPromotion)

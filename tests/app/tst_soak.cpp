@@ -6,8 +6,10 @@
 
 #define QTEST_QPA_MOUSE_HANDLING // moves and clicks travel the real route
 
-#include "TestMain.h"
 #include "Browser.h"
+#include "Controls.h"
+#include "ProgramTest.h"
+#include "TestMain.h"
 #include "TestServices.h"
 
 #include "app/Navigator.h"
@@ -15,15 +17,22 @@
 #include "reflexology/SpotCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/ChartSpot.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/FarewellWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <random>
@@ -69,12 +78,11 @@ private:
 
     void start();
     QString act();
-    QString actOnMain(frmMain *main);
-    QString actOnResult(frmDisplay *display);
+    QString actOnMain(MainWindow *main);
+    QString actOnResult(ResultWindow *result);
     void check(const QString &where);
-    void checkLookup(frmDisplay *display);
-    QSet<QString> litSpots(frmDisplay *display) const;
-    void moveTo(frmDisplay *display, QPoint point);
+    void checkLookup(ResultWindow *result);
+    void moveTo(ResultWindow *result, QPoint point);
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
 
     Browser m_browser;
@@ -142,18 +150,18 @@ QString TestSoak::act()
     Session &s = m_session;
     if (s.closed) {
         // The exit window: sometimes a link or the form first, then leave.
-        frmFarewell *farewell = s.navigator->farewellWindow();
+        FarewellWindow *farewell = s.navigator->farewellWindow();
         switch (pick(6)) {
         case 0:
-            QTest::mouseClick(farewell->lblGoToHome, Qt::LeftButton);
+            QTest::mouseClick(control(farewell, "lblGoToHome"), Qt::LeftButton);
             return QStringLiteral("exit window: other software link");
         case 1:
-            QTest::mouseClick(farewell->cmdSubmit, Qt::LeftButton);
+            QTest::mouseClick(control(farewell, "cmdSubmit"), Qt::LeftButton);
             return QStringLiteral("exit window: refer a friend");
         default:
             break;
         }
-        QTest::mouseClick(farewell->cmdClose, Qt::LeftButton);
+        QTest::mouseClick(control(farewell, "cmdClose"), Qt::LeftButton);
         settle();
         // EndApplication has discarded every window; the next run starts.
         const bool allGone = std::none_of(QApplication::topLevelWidgets().cbegin(),
@@ -164,19 +172,19 @@ QString TestSoak::act()
         start();
         return QStringLiteral("exit window: exit, then a new start");
     }
-    if (frmMain *main = s.navigator->mainWindow())
+    if (MainWindow *main = s.navigator->mainWindow())
         return actOnMain(main);
     return actOnResult(s.navigator->resultWindow());
 }
 
-QString TestSoak::actOnMain(frmMain *main)
+QString TestSoak::actOnMain(MainWindow *main)
 {
     Session &s = m_session;
     const int roll = pick(100);
     if (roll < 2) {
         s.closed = true;
         if (pick(2))
-            main->mnuExit->trigger();
+            control<QAction>(main, "mnuExit")->trigger();
         else
             main->close();
         return QStringLiteral("close the main window");
@@ -186,28 +194,31 @@ QString TestSoak::actOnMain(frmMain *main)
             if (QWidget *about = QApplication::activeModalWidget())
                 QTest::keyClick(about, Qt::Key_Escape);
         });
-        main->mnuAbout->trigger();
+        control<QAction>(main, "mnuAbout")->trigger();
         return QStringLiteral("About, then Esc");
     }
     if (roll < 12) {
         const char *links[] = {"mnuOnline", "mnuVisit", "mnuUpdate", "mnuDonate", "mm"};
         const char *link = links[pick(5)];
-        main->findChild<QAction *>(QLatin1String(link))->trigger();
+        control<QAction>(main, link)->trigger();
         return QStringLiteral("menu %1").arg(QLatin1String(link));
     }
     if (roll < 20) {
         // The File menu's first entry runs what its caption names.
-        const QString caption = main->mnuProceed->text();
+        auto *proceed = control<QAction>(main, "mnuProceed");
+        const QString caption = proceed->text();
         if (caption != QLatin1String("&Proceed")) {
             s.reflexologyShown = caption == QLatin1String("Show Reflexology Points");
-            s.lookupPosition = s.reflexologyShown ? main->cmbDiseaseName->currentIndex()
-                                                  : main->cmbShiatsuList->currentIndex();
+            s.lookupPosition = s.reflexologyShown ? control<QComboBox>(main, "cmbDiseaseName")->currentIndex()
+                                                  : control<QComboBox>(main, "cmbShiatsuList")->currentIndex();
             s.lit.clear();
         }
-        main->mnuProceed->trigger();
+        proceed->trigger();
         return QStringLiteral("menu %1").arg(caption);
     }
-    QComboBox *combo = main->cmbDiseaseName->isVisible() ? main->cmbDiseaseName : main->cmbShiatsuList;
+    auto *ailments = control<QComboBox>(main, "cmbDiseaseName");
+    auto *goals = control<QComboBox>(main, "cmbShiatsuList");
+    QComboBox *combo = ailments->isVisible() ? ailments : goals;
     if (roll < 40 && combo->isVisible()) {
         combo->setFocus();
         const int presses = 1 + pick(8);
@@ -219,18 +230,16 @@ QString TestSoak::actOnMain(frmMain *main)
 
     // A click on one of the controls on screen.
     QList<QWidget *> shown;
-    for (QWidget *w : {static_cast<QWidget *>(main->optReflexology), static_cast<QWidget *>(main->OptShiatsuSelfMassage),
-                       static_cast<QWidget *>(main->cmdProceed), static_cast<QWidget *>(main->cmdReflexologyBack),
-                       static_cast<QWidget *>(main->cmdShiatsuBack), static_cast<QWidget *>(main->cmdEffectedPart),
-                       static_cast<QWidget *>(main->cmdGetMessageTechnique), static_cast<QWidget *>(main->Label61)}) {
-        if (w->isVisible())
+    for (const char *name : {"optReflexology", "OptShiatsuSelfMassage", "cmdProceed", "cmdReflexologyBack",
+                             "cmdShiatsuBack", "cmdEffectedPart", "cmdGetMessageTechnique", "Label61"}) {
+        if (QWidget *w = control(main, name); w->isVisible())
             shown << w;
     }
     QWidget *widget = shown[pick(int(shown.size()))];
-    if (widget == main->cmdEffectedPart || widget == main->cmdGetMessageTechnique) {
-        s.reflexologyShown = widget == main->cmdEffectedPart;
-        s.lookupPosition = s.reflexologyShown ? main->cmbDiseaseName->currentIndex()
-                                              : main->cmbShiatsuList->currentIndex();
+    if (widget->objectName() == QLatin1String("cmdEffectedPart")
+        || widget->objectName() == QLatin1String("cmdGetMessageTechnique")) {
+        s.reflexologyShown = widget->objectName() == QLatin1String("cmdEffectedPart");
+        s.lookupPosition = s.reflexologyShown ? ailments->currentIndex() : goals->currentIndex();
         s.lit.clear();
     }
     const QString name = widget->objectName(); // the click may discard the window
@@ -238,37 +247,37 @@ QString TestSoak::actOnMain(frmMain *main)
     return QStringLiteral("click %1").arg(name);
 }
 
-QString TestSoak::actOnResult(frmDisplay *display)
+QString TestSoak::actOnResult(ResultWindow *result)
 {
     Session &s = m_session;
     const int roll = pick(100);
     if (roll < 40) {
-        const QPoint point(pick(display->width()), pick(display->height()));
-        moveTo(display, point);
+        const QPoint point(pick(result->width()), pick(result->height()));
+        moveTo(result, point);
         return QStringLiteral("move to %1,%2").arg(point.x()).arg(point.y());
     }
     if (roll < 65) {
         // Straight onto a reflex-point label that shows a caption.
         QList<QLabel *> offered;
-        for (QLabel *label : display->reflexPointLabels()) {
+        for (QLabel *label : result->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblReflexPoints[1-8]$")))) {
             if (label->isVisible() && !label->text().isEmpty())
                 offered << label;
         }
         if (offered.isEmpty())
             return QStringLiteral("nothing (no label offered)");
         QLabel *label = offered[pick(int(offered.size()))];
-        moveTo(display, label->mapTo(display, QPoint(2 + pick(label->width() - 4), 2 + pick(label->height() - 4))));
+        moveTo(result, label->mapTo(result, QPoint(2 + pick(label->width() - 4), 2 + pick(label->height() - 4))));
         return QStringLiteral("move onto %1").arg(label->objectName());
     }
     if (roll < 73) {
-        if (!display->cmdFootChart->isVisible())
+        if (!control(result, "cmdFootChart")->isVisible())
             return QStringLiteral("nothing (no chart buttons)");
-        QTest::mouseClick(pick(2) ? display->cmdFootChart : display->cmdHandChart, Qt::LeftButton);
+        QTest::mouseClick(control(result, pick(2) ? "cmdFootChart" : "cmdHandChart"), Qt::LeftButton);
         return QStringLiteral("chart button");
     }
     if (roll < 81) {
-        QTabWidget *all[] = {display->sstabMain, display->sstabTech, display->sstabEffects};
-        QTabWidget *tabs = all[pick(3)];
+        const char *all[] = {"sstabMain", "sstabTech", "sstabEffects"};
+        auto *tabs = control<QTabWidget>(result, all[pick(3)]);
         if (!tabs->isVisible())
             return QStringLiteral("nothing (tabs hidden)");
         const int index = pick(tabs->count());
@@ -276,12 +285,12 @@ QString TestSoak::actOnResult(frmDisplay *display)
         return QStringLiteral("tab %1 of %2").arg(index).arg(tabs->objectName());
     }
     if (roll < 86) {
-        display->activateWindow();
-        (void)QTest::qWaitForWindowActive(display);
+        result->activateWindow();
+        (void)QTest::qWaitForWindowActive(result);
         const int keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_F, Qt::Key_H};
         const int key = keys[pick(4)];
         const Qt::KeyboardModifiers modifiers = key == Qt::Key_F || key == Qt::Key_H ? Qt::AltModifier : Qt::NoModifier;
-        QTest::keyClick(display, Qt::Key(key), modifiers);
+        QTest::keyClick(result, Qt::Key(key), modifiers);
         QTest::qWait(120); // an access key presses its button with a short animation
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
@@ -292,32 +301,32 @@ QString TestSoak::actOnResult(frmDisplay *display)
             if (QWidget *about = QApplication::activeModalWidget())
                 QTest::keyClick(about, Qt::Key_Escape);
         });
-        display->mnuAbout->trigger();
+        control<QAction>(result, "mnuAbout")->trigger();
         return QStringLiteral("About, then Esc");
     }
     if (roll < 90) {
-        QTest::mouseClick(display->lblFullBrand, Qt::LeftButton);
+        QTest::mouseClick(control(result, "lblFullBrand"), Qt::LeftButton);
         return QStringLiteral("full brand link");
     }
     if (roll < 97) {
         if (pick(2))
-            display->mnuFileBack->trigger();
+            control<QAction>(result, "mnuFileBack")->trigger();
         else
-            QTest::mouseClick(display->CmdBaCk, Qt::LeftButton);
+            QTest::mouseClick(control(result, "CmdBaCk"), Qt::LeftButton);
         return QStringLiteral("Back");
     }
     s.closed = true;
     if (pick(2))
-        display->mnuExit->trigger();
+        control<QAction>(result, "mnuExit")->trigger();
     else
-        display->close();
+        result->close();
     return QStringLiteral("close the result window");
 }
 
-void TestSoak::moveTo(frmDisplay *display, QPoint point)
+void TestSoak::moveTo(ResultWindow *result, QPoint point)
 {
     // The model: what the widget under the pointer does with a move.
-    QWidget *under = display->childAt(point);
+    QWidget *under = result->childAt(point);
     if (!under) {
         // the window's own frame: nothing
     } else if (kClearingAreas.contains(under->objectName())) {
@@ -325,38 +334,25 @@ void TestSoak::moveTo(frmDisplay *display, QPoint point)
     } else if (under->objectName().startsWith(QLatin1String("lblReflexPoints"))) {
         const auto *label = static_cast<QLabel *>(under);
         const int number = under->objectName().right(1).toInt();
-        const QString caption = label->text();
-        const std::u16string text(reinterpret_cast<const char16_t *>(caption.utf16()), size_t(caption.size()));
-        if (const auto *entry = reflexology::findSpotEntry(number, text)) {
-            for (int index : entry->handSpots)
+        const std::string caption = label->text().toStdString();
+        if (const auto *point = reflexology::findReflexPoint(number, caption)) {
+            for (int index : point->handSpots)
                 m_session.lit.insert(QStringLiteral("shpHand(%1)").arg(index));
-            for (std::string_view name : entry->footSpots)
+            for (std::string_view name : point->footSpots)
                 m_session.lit.insert(toQString(name));
         }
     }
-    QTest::mouseMove(display, point);
-}
-
-QSet<QString> TestSoak::litSpots(frmDisplay *display) const
-{
-    QSet<QString> lit;
-    for (ChartSpot *spot : display->allSpots()) {
-        if (spot->isVisible())
-            lit.insert(spot->objectName() == QLatin1String("shpHand")
-                           ? QStringLiteral("shpHand(%1)").arg(spot->property("index").toInt())
-                           : spot->objectName());
-    }
-    return lit;
+    QTest::mouseMove(result, point);
 }
 
 void TestSoak::check(const QString &where)
 {
     Session &s = m_session;
-    frmMain *main = s.navigator->mainWindow();
-    QPointer<frmDisplay> display = main ? nullptr : s.navigator->resultWindow();
-    frmFarewell *farewell = s.navigator->farewellWindow();
+    MainWindow *main = s.navigator->mainWindow();
+    QPointer<ResultWindow> result = main ? nullptr : s.navigator->resultWindow();
+    FarewellWindow *farewell = s.navigator->farewellWindow();
     const bool mainShown = main && main->isVisible();
-    const bool resultShown = display && display->isVisible();
+    const bool resultShown = result && result->isVisible();
 
     if (s.closed) {
         // The exit window appears after a close, and is then the only window.
@@ -367,38 +363,40 @@ void TestSoak::check(const QString &where)
     QVERIFY2(!farewell, qPrintable(where + QStringLiteral(": exit window without a close")));
     QVERIFY2(mainShown != resultShown, qPrintable(where + QStringLiteral(": not exactly one window shown")));
     if (resultShown) {
-        checkLookup(display);
+        checkLookup(result);
         if (QTest::currentTestFailed()) {
             qWarning("%s", qPrintable(where));
             return;
         }
-        QVERIFY2(litSpots(display) == s.lit, qPrintable(where + QStringLiteral(": lit spots differ")));
+        const QStringList lit = litSpots(result);
+        QVERIFY2(QSet<QString>(lit.cbegin(), lit.cend()) == s.lit, qPrintable(where + QStringLiteral(": lit spots differ")));
     }
 }
 
-void TestSoak::checkLookup(frmDisplay *display)
+void TestSoak::checkLookup(ResultWindow *result)
 {
     // The window shows the lookup it was opened for, and nothing of another.
     const Session &s = m_session;
     QVERIFY(s.lookupPosition >= 0);
+    QWidget *panel = control<QStackedWidget>(result, "resultStack")->currentWidget();
     if (s.reflexologyShown) {
-        QCOMPARE(display->resultStack->currentWidget(), display->fraReflexologyResult);
+        QCOMPARE(panel, control(result, "fraReflexologyResult"));
         const reflexology::Ailment &ailment = reflexology::kAilments[size_t(s.lookupPosition)];
-        QCOMPARE(display->txtDiseaseRelatedTo->text(), toQString(ailment.bodySystem));
+        QCOMPARE(control<QLineEdit>(result, "txtDiseaseRelatedTo")->text(), toQString(ailment.bodySystem));
         for (size_t i = 0; i < 8; ++i) {
             const QString expected = i < ailment.reflexPoints.size() ? toQString(ailment.reflexPoints[i]) : QString();
-            QCOMPARE(display->reflexPointLabels()[i]->text(), expected);
+            QCOMPARE(control<QLabel>(result, QStringLiteral("lblReflexPoints%1").arg(i + 1))->text(), expected);
         }
     } else {
-        QCOMPARE(display->resultStack->currentWidget(), display->fraShiatsuResult);
+        QCOMPARE(panel, control(result, "fraShiatsuResult"));
         const shiatsu::ShiatsuGoal &goal = shiatsu::kGoals[size_t(s.lookupPosition)];
         const QString firstStep = toQString(goal.techniques[0].steps[0]);
         if (goal.techniques.size() == 2) {
-            QVERIFY(display->lblMssageTechnique1->text().startsWith(firstStep));
-            QVERIFY(!display->sstabTech->isHidden());
+            QVERIFY(control<QLabel>(result, "lblMssageTechnique1")->text().startsWith(firstStep));
+            QVERIFY(!control(result, "sstabTech")->isHidden());
         } else {
-            QVERIFY(display->lblMassageTechnique->text().startsWith(firstStep));
-            QVERIFY(display->sstabTech->isHidden());
+            QVERIFY(control<QLabel>(result, "lblMassageTechnique")->text().startsWith(firstStep));
+            QVERIFY(control(result, "sstabTech")->isHidden());
         }
     }
 }

@@ -2,8 +2,8 @@
 // the settings file may hold it: the result is a date or "missing", in
 // locales with different short date formats, and never a crash.
 
-#include "app/modHelp.h"
 #include "links/ReminderDate.h"
+#include "links/SettingEncoding.h"
 
 #include <QDate>
 #include <QLocale>
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const QDate today(2026, 12, 12);
 
     const QString stored = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString decoded = modHelp::DecodeSetting(stored);
+    const QString decoded = links::decodeSetting(stored);
     for (const QLocale &locale : locales) {
         const QDate date = links::dateFromSettingText(decoded, locale, today);
         if (!date.isValid())
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // the century nearest to today, so far dates are left out.
         if (qAbs(date.daysTo(today)) > 365 * 49)
             continue;
-        const QString kept = modHelp::DecodeSetting(
-            modHelp::EncodeSetting(links::dateToSettingText(date, locale)));
+        const QString kept = links::decodeSetting(
+            links::encodeSetting(links::dateToSettingText(date, locale)));
         if (links::dateFromSettingText(kept, locale, today) != date)
             std::abort();
     }

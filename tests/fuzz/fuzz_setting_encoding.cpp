@@ -2,7 +2,7 @@
 // encoded text gives it back whenever every code is 170 or below, the
 // encoded text only holds codes 85 to 255, and nothing ever crashes.
 
-#include "app/modHelp.h"
+#include "links/SettingEncoding.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The bytes as UTF-16 code units: every character, surrogates included.
     const QString text(reinterpret_cast<const QChar *>(data), qsizetype(size / 2));
 
-    const QString encoded = modHelp::EncodeSetting(text);
+    const QString encoded = links::encodeSetting(text);
     bool allKept = true;
     for (QChar c : text)
         allKept = allKept && c.unicode() <= 170;
@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (encoded.size() > text.size())
         std::abort();
-    if (allKept && modHelp::DecodeSetting(encoded) != text)
+    if (allKept && links::decodeSetting(encoded) != text)
         std::abort();
 
     // Decoding any text never crashes and never grows it.
-    if (modHelp::DecodeSetting(text).size() > text.size())
+    if (links::decodeSetting(text).size() > text.size())
         std::abort();
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "app/Appearance.h"
 #include "app/Navigator.h"
 #include "links/SettingsStore.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,26 +3,28 @@
 
 #define QTEST_QPA_MOUSE_HANDLING // clicks travel the real route, so modality applies
 
-#include "TestMain.h"
 #include "Browser.h"
-#include "TestServices.h"
+#include "ProgramTest.h"
+#include "TestMain.h"
 
-#include "app/Navigator.h"
-#include "ui/frmAbout.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmMain.h"
+#include "ui/AboutDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultWindow.h"
 
 #include <QDesktopServices>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 
 
-class TestAbout : public QObject
+class TestAbout : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void opensModallyWithoutOwner_data();
     void opensModallyWithoutOwner();
     void closes_data();
@@ -35,42 +37,33 @@ private:
     QMainWindow *windowNamed(const QString &name);
     // Opens the about window from `window`'s Help menu and runs `whileOpen`
     // on it; returns once it has closed.
-    void withAboutOpen(QMainWindow *window, const std::function<void(frmAbout *)> &whileOpen);
+    void withAboutOpen(QMainWindow *window, const std::function<void(AboutDialog *)> &whileOpen);
 
     Browser m_browser;
-    std::unique_ptr<TestServices> m_fakes;
-    std::unique_ptr<Navigator> m_navigator;
 };
 
 void TestAbout::init()
 {
     m_browser.opened.clear();
-    m_fakes = std::make_unique<TestServices>();
-    m_navigator = std::make_unique<Navigator>(m_fakes->services);
-    m_navigator->start();
-}
-
-void TestAbout::cleanup()
-{
-    m_navigator.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProgramTest::init();
+    start();
 }
 
 QMainWindow *TestAbout::windowNamed(const QString &name)
 {
     if (name == QLatin1String("frmMain"))
-        return m_navigator->mainWindow();
-    m_navigator->mainWindow()->cmdEffectedPart_Click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return m_navigator->resultWindow();
+        return mainWindow();
+    control<QPushButton>(mainWindow(), "cmdEffectedPart")->click();
+    settle();
+    return resultWindow();
 }
 
-void TestAbout::withAboutOpen(QMainWindow *window, const std::function<void(frmAbout *)> &whileOpen)
+void TestAbout::withAboutOpen(QMainWindow *window, const std::function<void(AboutDialog *)> &whileOpen)
 {
     QVERIFY(QTest::qWaitForWindowExposed(window));
     bool ran = false;
     QTimer::singleShot(0, window, [&] {
-        auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+        auto *about = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
         ran = true;
         if (!about) {
             QWidget *modal = QApplication::activeModalWidget();
@@ -83,7 +76,7 @@ void TestAbout::withAboutOpen(QMainWindow *window, const std::function<void(frmA
             qWarning("the about window did not become active");
         whileOpen(about);
         if (about->isVisible()) // the case left it open: close it
-            about->cmdOK->click();
+            control<QPushButton>(about, "cmdOK")->click();
     });
     window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     QVERIFY(ran);
@@ -99,10 +92,10 @@ void TestAbout::opensModallyWithoutOwner_data()
 void TestAbout::opensModallyWithoutOwner()
 {
     QFETCH(QString, windowName);
-    QPointer<frmAbout> seen;
+    QPointer<AboutDialog> seen;
     bool modal = false;
     bool ownerless = false;
-    withAboutOpen(windowNamed(windowName), [&](frmAbout *about) {
+    withAboutOpen(windowNamed(windowName), [&](AboutDialog *about) {
         seen = about;
         modal = about->isModal() && about->windowModality() == Qt::ApplicationModal;
         ownerless = about->parentWidget() == nullptr;
@@ -129,9 +122,9 @@ void TestAbout::closes()
 {
     QFETCH(QString, how);
     bool closed = false;
-    withAboutOpen(m_navigator->mainWindow(), [&](frmAbout *about) {
+    withAboutOpen(mainWindow(), [&](AboutDialog *about) {
         if (how == QLatin1String("click"))
-            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(control(about, "cmdOK"), Qt::LeftButton);
         else if (how == QLatin1String("enter"))
             QTest::keyClick(about, Qt::Key_Enter);
         else if (how == QLatin1String("return"))
@@ -151,15 +144,13 @@ void TestAbout::closes()
 void TestAbout::linksLeaveItOpen()
 {
     QStringList pages;
-    withAboutOpen(m_navigator->mainWindow(), [&](frmAbout *about) {
-        for (QWidget *link : {static_cast<QWidget *>(about->lblHomePage),
-                              static_cast<QWidget *>(about->Label3),
-                              static_cast<QWidget *>(about->lblCobrand)}) {
+    withAboutOpen(mainWindow(), [&](AboutDialog *about) {
+        for (QWidget *link : {control(about, "lblHomePage"), control(about, "Label3"), control(about, "lblCobrand")}) {
             QTest::mouseClick(link, Qt::LeftButton);
             QVERIFY(about->isVisible());
             QCOMPARE(QApplication::activeModalWidget(), about);
         }
-        QVERIFY(about->lblHomePage->text().contains(QStringLiteral(ZANTOR_WEB_HOST)));
+        QVERIFY(control<QLabel>(about, "lblHomePage")->text().contains(QStringLiteral(ZANTOR_WEB_HOST)));
     });
     QCOMPARE(m_browser.opened.size(), 3);
     QCOMPARE(m_browser.opened[0].query(), QStringLiteral("page=home-page"));
@@ -169,28 +160,30 @@ void TestAbout::linksLeaveItOpen()
 
 void TestAbout::windowBehindTakesNoInput()
 {
-    frmMain *main = m_navigator->mainWindow();
-    withAboutOpen(main, [&](frmAbout *) {
-        QTest::mouseClick(main->cmdProceed, Qt::LeftButton);
-        QTest::mouseClick(main->Label61, Qt::LeftButton);
+    MainWindow *main = mainWindow();
+    withAboutOpen(main, [&](AboutDialog *) {
+        QTest::mouseClick(control(main, "cmdProceed"), Qt::LeftButton);
+        QTest::mouseClick(control(main, "Label61"), Qt::LeftButton);
     });
-    QCOMPARE(main->panelStack->currentWidget(), main->fraMain);
+    auto *panels = control<QStackedWidget>(main, "panelStack");
+    QCOMPARE(panels->currentWidget(), control(main, "fraMain"));
     QCOMPARE(m_browser.opened.size(), 0);
     // Once it has closed, the main window acts again.
-    QTest::mouseClick(main->cmdProceed, Qt::LeftButton);
-    QCOMPARE(main->panelStack->currentWidget(), main->fraShiatsu);
+    QTest::mouseClick(control(main, "cmdProceed"), Qt::LeftButton);
+    QCOMPARE(panels->currentWidget(), control(main, "fraShiatsu"));
 }
 
 void TestAbout::reopenedInItsDesignState()
 {
-    withAboutOpen(m_navigator->mainWindow(), [&](frmAbout *about) {
+    withAboutOpen(mainWindow(), [&](AboutDialog *about) {
         about->setProperty("seenBefore", true);
-        about->Label1->setText(QStringLiteral("changed"));
+        control<QLabel>(about, "Label1")->setText(QStringLiteral("changed"));
     });
-    withAboutOpen(m_navigator->mainWindow(), [&](frmAbout *about) {
+    withAboutOpen(mainWindow(), [&](AboutDialog *about) {
         QVERIFY(!about->property("seenBefore").isValid());
-        QVERIFY(about->Label1->text().startsWith(QLatin1String("Zantor Reflexology is an educational tool")));
-        QVERIFY(about->cmdOK->hasFocus() || about->cmdOK->isDefault());
+        QVERIFY(control<QLabel>(about, "Label1")->text().startsWith(QLatin1String("Zantor Reflexology is an educational tool")));
+        auto *ok = control<QPushButton>(about, "cmdOK");
+        QVERIFY(ok->hasFocus() || ok->isDefault());
     });
 }
 

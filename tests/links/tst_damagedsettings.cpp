@@ -4,7 +4,7 @@
 // The program runs as another user where file permissions must bind (root
 // reads and writes everything).
 
-#include "app/modHelp.h"
+#include "links/SettingEncoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +19,12 @@
 
 namespace {
 
-const QString kKey = QStringLiteral("Settings/") + modHelp::EncodeSetting(QStringLiteral("Duration"));
+const QString kKey = QStringLiteral("Settings/") + links::encodeSetting(QStringLiteral("Duration"));
 
 // The reminder's date as the program writes it in the C locale the probe runs in.
 QString encodedDate(QDate date)
 {
-    return modHelp::EncodeSetting(QLocale::c().toString(date, QLocale::ShortFormat));
+    return links::encodeSetting(QLocale::c().toString(date, QLocale::ShortFormat));
 }
 
 // A settings file, written as the program writes it, holding this value.

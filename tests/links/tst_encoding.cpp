@@ -1,11 +1,11 @@
 // The character shift applied to every key and value of the settings store.
 
-#include "app/modHelp.h"
+#include "links/SettingEncoding.h"
 
 #include <QTest>
 
-using modHelp::DecodeSetting;
-using modHelp::EncodeSetting;
+using links::decodeSetting;
+using links::encodeSetting;
 
 namespace {
 
@@ -34,8 +34,8 @@ private slots:
 void TestEncoding::knownKey()
 {
     // Each code moves up by 85: "Duration" -> 153 202 199 182 201 190 196 195.
-    QCOMPARE(EncodeSetting(QStringLiteral("Duration")), codes({153, 202, 199, 182, 201, 190, 196, 195}));
-    QCOMPARE(DecodeSetting(codes({153, 202, 199, 182, 201, 190, 196, 195})), QStringLiteral("Duration"));
+    QCOMPARE(encodeSetting(QStringLiteral("Duration")), codes({153, 202, 199, 182, 201, 190, 196, 195}));
+    QCOMPARE(decodeSetting(codes({153, 202, 199, 182, 201, 190, 196, 195})), QStringLiteral("Duration"));
 }
 
 void TestEncoding::roundTrip_data()
@@ -56,8 +56,8 @@ void TestEncoding::roundTrip_data()
 void TestEncoding::roundTrip()
 {
     QFETCH(QString, text);
-    QCOMPARE(DecodeSetting(EncodeSetting(text)), text);
-    QCOMPARE(EncodeSetting(text).size(), text.size());
+    QCOMPARE(decodeSetting(encodeSetting(text)), text);
+    QCOMPARE(encodeSetting(text).size(), text.size());
 }
 
 void TestEncoding::dropRule_data()
@@ -80,7 +80,7 @@ void TestEncoding::dropRule()
     QFETCH(QString, text);
     QFETCH(bool, encode);
     QFETCH(QString, result);
-    QCOMPARE(encode ? EncodeSetting(text) : DecodeSetting(text), result);
+    QCOMPARE(encode ? encodeSetting(text) : decodeSetting(text), result);
 }
 
 QTEST_GUILESS_MAIN(TestEncoding)

@@ -2,15 +2,21 @@
 // refused blank, the checks in order, the address it opens) and how it ends
 // the program.
 
-#include "TestMain.h"
 #include "Browser.h"
-#include "TestServices.h"
+#include "ProgramTest.h"
+#include "TestMain.h"
 
 #include "links/FarewellAppeals.h"
-#include "links/Referral.h"
-#include "ui/frmFarewell.h"
+#include "ui/FarewellWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/MultiLineTextBox.h"
+#include "ui/PictureBox.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -29,7 +35,7 @@ QStringList parameters(const QUrl &url)
 
 } // namespace
 
-class TestFarewell : public QObject
+class TestFarewell : public ProgramTest
 {
     Q_OBJECT
 
@@ -49,28 +55,28 @@ private slots:
     void closeBoxEndsTheProgram();
 
 private:
-    frmFarewell *show(double draw = 0.0);
+    FarewellWindow *show(double draw = 0.0);
 
     Browser m_browser;
-    std::unique_ptr<TestServices> m_fakes;
-    std::unique_ptr<frmFarewell> m_window;
+    std::unique_ptr<FarewellWindow> m_window;
 };
 
 void TestFarewell::init()
 {
     m_browser.opened.clear();
-    m_fakes = std::make_unique<TestServices>();
+    ProgramTest::init();
 }
 
 void TestFarewell::cleanup()
 {
     m_window.reset();
+    ProgramTest::cleanup();
 }
 
-frmFarewell *TestFarewell::show(double draw)
+FarewellWindow *TestFarewell::show(double draw)
 {
-    m_fakes->random.draws = {draw};
-    m_window = std::make_unique<frmFarewell>(m_fakes->services);
+    fakes().random.draws = {draw};
+    m_window = std::make_unique<FarewellWindow>(fakes().services);
     m_window->show();
     return QTest::qWaitForWindowExposed(m_window.get()) ? m_window.get() : nullptr;
 }
@@ -93,14 +99,14 @@ void TestFarewell::load()
     QFETCH(double, draw);
     QFETCH(int, appeal);
 
-    frmFarewell *window = show(draw);
+    FarewellWindow *window = show(draw);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Zantor Reflexology v1.95"));
-    QCOMPARE(window->lblFarewellCaption->text(), QStringLiteral("Zantor Reflexology v1.95"));
-    QCOMPARE(m_fakes->random.seeds, 1); // seeded from the clock at load
+    QCOMPARE(control<QLabel>(window, "lblFarewellCaption")->text(), QStringLiteral("Zantor Reflexology v1.95"));
+    QCOMPARE(fakes().random.seeds, 1); // seeded from the clock at load
     const auto text = links::kFarewellAppeals[size_t(appeal)];
-    QCOMPARE(window->Label2->text(), QString::fromLatin1(text.data(), qsizetype(text.size())));
-    QVERIFY(!window->picFarewellIcon->picture().isNull());
+    QCOMPARE(control<QLabel>(window, "Label2")->text(), QString::fromLatin1(text.data(), qsizetype(text.size())));
+    QVERIFY(!control<PictureBox>(window, "picFarewellIcon")->picture().isNull());
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
 }
@@ -137,9 +143,10 @@ void TestFarewell::checks()
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
 
-    frmFarewell *window = show();
+    FarewellWindow *window = show();
     QVERIFY(window);
-    QLineEdit *boxes[] = {window->txtName, window->txtEmail, window->txtFriendName, window->txtFriendEmail};
+    QLineEdit *boxes[] = {control<QLineEdit>(window, "txtName"), control<QLineEdit>(window, "txtEmail"),
+                          control<QLineEdit>(window, "txtFriendName"), control<QLineEdit>(window, "txtFriendEmail")};
     for (int i = 0; i < 4; ++i) {
         if (typed[i] != QLatin1String("-"))
             boxes[i]->setText(typed[i]);
@@ -148,16 +155,16 @@ void TestFarewell::checks()
     for (QLineEdit *box : boxes)
         before << box->text();
 
-    QTest::mouseClick(window->cmdSubmit, Qt::LeftButton);
+    QTest::mouseClick(control(window, "cmdSubmit"), Qt::LeftButton);
     if (message.isEmpty()) {
-        QCOMPARE(m_fakes->boxes.shown.size(), 0);
+        QCOMPARE(fakes().boxes.shown.size(), 0);
         QCOMPARE(m_browser.opened.size(), 1);
         // The message typed nowhere: the hidden box's own text goes.
         QCOMPARE(parameters(m_browser.opened.first()).value(2), QStringLiteral("Your Message\r\n"));
     } else {
-        QCOMPARE(m_fakes->boxes.shown.size(), 1);
-        QCOMPARE(m_fakes->boxes.shown.first().kind, QStringLiteral("critical"));
-        QCOMPARE(m_fakes->boxes.shown.first().text, message);
+        QCOMPARE(fakes().boxes.shown.size(), 1);
+        QCOMPARE(fakes().boxes.shown.first().kind, QStringLiteral("critical"));
+        QCOMPARE(fakes().boxes.shown.first().text, message);
         QCOMPARE(m_browser.opened.size(), 0);
     }
     // The window stays, and so does everything typed.
@@ -194,16 +201,16 @@ void TestFarewell::addressCarriesExactlyWhatWasTyped()
     QFETCH(QString, friendName);
     QFETCH(QString, friendEmail);
 
-    frmFarewell *window = show();
+    FarewellWindow *window = show();
     QVERIFY(window);
-    window->txtName->setText(name);
-    window->txtEmail->setText(email);
-    window->txtMessage->setText(message);
-    window->txtFriendName->setText(friendName);
-    window->txtFriendEmail->setText(friendEmail);
-    QTest::mouseClick(window->cmdSubmit, Qt::LeftButton);
+    control<QLineEdit>(window, "txtName")->setText(name);
+    control<QLineEdit>(window, "txtEmail")->setText(email);
+    control<MultiLineTextBox>(window, "txtMessage")->setText(message);
+    control<QLineEdit>(window, "txtFriendName")->setText(friendName);
+    control<QLineEdit>(window, "txtFriendEmail")->setText(friendEmail);
+    QTest::mouseClick(control(window, "cmdSubmit"), Qt::LeftButton);
 
-    QCOMPARE(m_fakes->boxes.shown.size(), 0);
+    QCOMPARE(fakes().boxes.shown.size(), 0);
     QCOMPARE(m_browser.opened.size(), 1);
     const QUrl url = m_browser.opened.first();
     QCOMPARE(url.scheme(), QStringLiteral("http"));
@@ -223,30 +230,32 @@ void TestFarewell::addressCarriesExactlyWhatWasTyped()
 
 void TestFarewell::placeholders()
 {
-    frmFarewell *window = show();
+    FarewellWindow *window = show();
     QVERIFY(window);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    window->Check1->setFocus(Qt::TabFocusReason);
+    auto *name = control<QLineEdit>(window, "txtName");
+    auto *email = control<QLineEdit>(window, "txtEmail");
+    control(window, "Check1")->setFocus(Qt::TabFocusReason);
 
     // Tab into a box that shows its placeholder: it empties.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // cmdClose
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // txtName
-    QCOMPARE(QApplication::focusWidget(), window->txtName);
-    QCOMPARE(window->txtName->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->text(), QString());
     // Left empty (or blank), the placeholder comes back.
-    QTest::keyClicks(window->txtName, QStringLiteral("  "));
-    QTest::keyClick(window->txtName, Qt::Key_Tab);
-    QCOMPARE(window->txtName->text(), QStringLiteral("Your Name"));
-    QCOMPARE(QApplication::focusWidget(), window->txtEmail);
-    QCOMPARE(window->txtEmail->text(), QString());
+    QTest::keyClicks(name, QStringLiteral("  "));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(name->text(), QStringLiteral("Your Name"));
+    QCOMPARE(QApplication::focusWidget(), email);
+    QCOMPARE(email->text(), QString());
     // Typed text stays.
-    QTest::keyClicks(window->txtEmail, QStringLiteral("ann@example.org"));
-    QTest::keyClick(window->txtEmail, Qt::Key_Tab);
-    QCOMPARE(window->txtEmail->text(), QStringLiteral("ann@example.org"));
+    QTest::keyClicks(email, QStringLiteral("ann@example.org"));
+    QTest::keyClick(email, Qt::Key_Tab);
+    QCOMPARE(email->text(), QStringLiteral("ann@example.org"));
     // And a box whose text is not its placeholder is not emptied.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(window->txtEmail->text(), QStringLiteral("ann@example.org"));
+    QCOMPARE(email->text(), QStringLiteral("ann@example.org"));
 }
 
 void TestFarewell::blankRefusedInEmailBoxes_data()
@@ -259,46 +268,48 @@ void TestFarewell::blankRefusedInEmailBoxes_data()
 void TestFarewell::blankRefusedInEmailBoxes()
 {
     QFETCH(QString, box);
-    frmFarewell *window = show();
+    FarewellWindow *window = show();
     QVERIFY(window);
-    auto *edit = window->findChild<QLineEdit *>(box);
+    auto *edit = control<QLineEdit>(window, box);
     edit->setText(QString());
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("ann"));
     QTest::keyClick(edit, Qt::Key_Space);
     QTest::keyClicks(edit, QStringLiteral("@example.org"));
     QCOMPARE(edit->text(), QStringLiteral("ann@example.org"));
-    QCOMPARE(m_fakes->boxes.shown.size(), 1);
-    QCOMPARE(m_fakes->boxes.shown.first().kind, QStringLiteral("critical"));
-    QCOMPARE(m_fakes->boxes.shown.first().text, QStringLiteral("Email Address Cannot Contain Space"));
+    QCOMPARE(fakes().boxes.shown.size(), 1);
+    QCOMPARE(fakes().boxes.shown.first().kind, QStringLiteral("critical"));
+    QCOMPARE(fakes().boxes.shown.first().text, QStringLiteral("Email Address Cannot Contain Space"));
     // Blanks elsewhere are welcome.
-    window->txtName->setFocus();
-    QTest::keyClicks(window->txtName, QStringLiteral(" a b"));
-    QVERIFY(window->txtName->text().endsWith(QLatin1String(" a b")));
-    QCOMPARE(m_fakes->boxes.shown.size(), 1);
+    auto *name = control<QLineEdit>(window, "txtName");
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral(" a b"));
+    QVERIFY(name->text().endsWith(QLatin1String(" a b")));
+    QCOMPARE(fakes().boxes.shown.size(), 1);
 }
 
 void TestFarewell::messageBoxStaysOutOfReach()
 {
-    frmFarewell *window = show();
+    FarewellWindow *window = show();
     QVERIFY(window);
+    auto *message = control<MultiLineTextBox>(window, "txtMessage");
     // Below the panel's visible area and out of the Tab order.
-    QVERIFY(window->txtMessage->y() >= window->Frame2->height());
-    QCOMPARE(window->txtMessage->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(window->txtMessage->text(), QStringLiteral("Your Message\r\n"));
+    QVERIFY(message->y() >= control(window, "Frame2")->height());
+    QCOMPARE(message->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(message->text(), QStringLiteral("Your Message\r\n"));
 }
 
 void TestFarewell::closeBoxEndsTheProgram()
 {
-    frmFarewell *window = show();
+    start();
+    mainWindow()->close(); // as the close box does
+    QPointer<FarewellWindow> window = navigator().farewellWindow();
     QVERIFY(window);
-    QPointer<frmFarewell> watched = window;
-    (void)m_window.release(); // the program deletes it
-    QTimer::singleShot(0, window, [window] { window->close(); }); // as the close box does
+    QTimer::singleShot(0, window, [window] { window->close(); }); // its own close box
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!watched);
+    settle();
+    QVERIFY(!window);
 }
 
 ZANTOR_TEST_MAIN(TestFarewell)

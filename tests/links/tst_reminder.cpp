@@ -1,21 +1,27 @@
 // The update reminder: when it asks, what it stores, in several locales,
 // with the day fixed and a settings file of its own.
 
-#include "TestMain.h"
 #include "Browser.h"
+#include "Controls.h"
+#include "TestMain.h"
 #include "TestServices.h"
 
 #include "app/Navigator.h"
-#include "app/modHelp.h"
 #include "links/ReminderDate.h"
+#include "links/SettingEncoding.h"
 #include "links/SettingsStore.h"
-#include "ui/frmMain.h"
+#include "links/WebPages.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultWindow.h"
+#include "ui/UpdateReminder.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QPushButton>
 #include <QSettings>
 
-using modHelp::DecodeSetting;
-using modHelp::EncodeSetting;
+using links::decodeSetting;
+using links::encodeSetting;
 
 namespace {
 
@@ -38,13 +44,22 @@ QString dateText(QDate date, const QLocale &locale)
 QString storedText(const QString &file)
 {
     QSettings raw(file, QSettings::IniFormat);
-    return DecodeSetting(raw.value(QStringLiteral("Settings/") + EncodeSetting(QStringLiteral("Duration"))).toString());
+    return decodeSetting(raw.value(QStringLiteral("Settings/") + encodeSetting(QStringLiteral("Duration"))).toString());
 }
 
 void store(const QString &file, const QString &decoded)
 {
     QSettings raw(file, QSettings::IniFormat);
-    raw.setValue(QStringLiteral("Settings/") + EncodeSetting(QStringLiteral("Duration")), EncodeSetting(decoded));
+    raw.setValue(QStringLiteral("Settings/") + encodeSetting(QStringLiteral("Duration")), encodeSetting(decoded));
+}
+
+// A lookup and Back: the main window is made, and loaded, again.
+void loadMainWindowAgain(Navigator &navigator)
+{
+    control<QPushButton>(navigator.mainWindow(), "cmdGetMessageTechnique")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    control<QPushButton>(navigator.resultWindow(), "CmdBaCk")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -120,7 +135,7 @@ void TestReminder::schedule()
     if (!before.isEmpty())
         store(fakes.settingsPath(), before);
 
-    modHelp::CheckForUpdateReminder(fakes.services);
+    ui::remindOfUpdate(fakes.services);
 
     QCOMPARE(fakes.boxes.shown.size(), asks ? 1 : 0);
     const QString today = dateText(fakes.clock.day, QLocale());
@@ -136,7 +151,7 @@ void TestReminder::schedule()
     // Yes opens the download page, after today has been stored.
     QCOMPARE(m_browser.opened.size(), asks && answer ? 1 : 0);
     if (asks && answer) {
-        QCOMPARE(m_browser.opened.first(), modHelp::pageAddress(QStringLiteral("download-web-page")));
+        QCOMPARE(m_browser.opened.first(), links::pageAddress(links::WebPage::Download));
         QCOMPARE(m_storedWhenOpened, today);
     }
 }
@@ -156,7 +171,7 @@ void TestReminder::storedDateReadsBackInEveryLocale()
     const QDate today(2026, 12, 12);
     for (const QDate &date : {today, today.addDays(-15), today.addDays(15), QDate(2030, 1, 31),
                               QDate(2026, 2, 3), QDate(1999, 12, 31)}) {
-        const QString kept = DecodeSetting(EncodeSetting(links::dateToSettingText(date, locale)));
+        const QString kept = decodeSetting(encodeSetting(links::dateToSettingText(date, locale)));
         QCOMPARE(links::dateFromSettingText(kept, locale, today), date);
     }
 }
@@ -173,10 +188,11 @@ void TestReminder::questionComesBeforeTheMainWindow()
         mainWindowShown = std::any_of(windows.begin(), windows.end(), [](QWidget *w) {
             return w->objectName() == QLatin1String("frmMain") && w->isVisible();
         });
-        if (auto *main = qobject_cast<frmMain *>(
-                *std::find_if(windows.begin(), windows.end(),
-                              [](QWidget *w) { return w->objectName() == QLatin1String("frmMain"); })))
-            goalsFilled = main->cmbShiatsuList->count();
+        const auto main = std::find_if(windows.begin(), windows.end(), [](QWidget *w) {
+            return w->objectName() == QLatin1String("frmMain");
+        });
+        if (main != windows.end())
+            goalsFilled = control<QComboBox>(*main, "cmbShiatsuList")->count();
     };
     navigator.start();
     QCOMPARE(fakes.boxes.shown.size(), 1);
@@ -192,9 +208,8 @@ void TestReminder::noSecondQuestionOnTheSameDay()
     Navigator navigator(fakes.services);
     navigator.start();
     QCOMPARE(fakes.boxes.shown.size(), 1);
-    navigator.mainWindow()->cmdGetMessageTechnique_Click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    navigator.backToMainWindow(); // loads the main window again
+    loadMainWindowAgain(navigator);
+    QVERIFY(navigator.mainWindow());
     QCOMPARE(fakes.boxes.shown.size(), 1);
 }
 
@@ -206,7 +221,7 @@ void TestReminder::damagedStoreNeverStopsTheMainWindow_data()
     QTest::newRow("garbage bytes") << QByteArray("\x00\xff[[[\n=\x01\x02 Settings\n\xc3", 18) << false;
     QTest::newRow("a section without values") << QByteArray("[Settings]\n") << false;
     QTest::newRow("a list where the date should be")
-        << ("[Settings]\n" + EncodeSetting(QStringLiteral("Duration")).toUtf8() + "=a, b, c\n") << false;
+        << ("[Settings]\n" + encodeSetting(QStringLiteral("Duration")).toUtf8() + "=a, b, c\n") << false;
     QTest::newRow("a folder in its place") << QByteArray() << true;
 }
 

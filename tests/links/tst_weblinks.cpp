@@ -3,23 +3,25 @@
 
 #define QTEST_QPA_MOUSE_HANDLING // clicks land on whatever lies in front
 
-#include "TestMain.h"
 #include "Browser.h"
-#include "TestServices.h"
+#include "ProgramTest.h"
+#include "TestMain.h"
 
-#include "app/Navigator.h"
-#include "app/modHelp.h"
+#include "ui/AboutDialog.h"
+#include "ui/FarewellWindow.h"
 #include "ui/LinkLabel.h"
-#include "ui/frmAbout.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultWindow.h"
+#include "ui/WebBrowser.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QPushButton>
 
-// Stands in for the browser: records every address the program opens.
+using links::WebPage;
+
+Q_DECLARE_METATYPE(WebPage)
 
 namespace {
 
@@ -30,7 +32,7 @@ QString pageAddress(const QString &key)
 
 } // namespace
 
-class TestWebLinks : public QObject
+class TestWebLinks : public ProgramTest
 {
     Q_OBJECT
 
@@ -40,49 +42,45 @@ private slots:
     void controlOpensItsPage_data();
     void controlOpensItsPage();
     void everyClickOpensThePageAgain();
-    void launchersOpenTheirAddresses_data();
-    void launchersOpenTheirAddresses();
+    void pagesHaveTheirAddresses_data();
+    void pagesHaveTheirAddresses();
 
 private:
     QWidget *windowNamed(const QString &name, double promotionDraw);
 
     Browser m_browser;
-    std::unique_ptr<TestServices> m_fakes;
-    std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<QWidget> m_window;
 };
 
 void TestWebLinks::init()
 {
     m_browser.opened.clear();
-    m_fakes = std::make_unique<TestServices>();
-    m_navigator = std::make_unique<Navigator>(m_fakes->services);
+    ProgramTest::init();
 }
 
 void TestWebLinks::cleanup()
 {
     m_window.reset();
-    m_navigator.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProgramTest::cleanup();
 }
 
 QWidget *TestWebLinks::windowNamed(const QString &name, double promotionDraw)
 {
     QWidget *window = nullptr;
     if (name == QLatin1String("frmMain") || name == QLatin1String("frmDisplay")) {
-        m_fakes->random.draws = {promotionDraw};
-        m_navigator->start();
-        window = m_navigator->mainWindow();
+        fakes().random.draws = {promotionDraw};
+        start();
+        window = mainWindow();
         if (name == QLatin1String("frmDisplay")) {
-            m_navigator->mainWindow()->cmdGetMessageTechnique_Click();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            window = m_navigator->resultWindow();
+            control<QPushButton>(mainWindow(), "cmdGetMessageTechnique")->click();
+            settle();
+            window = resultWindow();
         }
     } else if (name == QLatin1String("frmAbout")) {
-        m_window = std::make_unique<frmAbout>();
+        m_window = std::make_unique<AboutDialog>();
         window = m_window.get();
     } else {
-        m_window = std::make_unique<frmFarewell>(m_fakes->services);
+        m_window = std::make_unique<FarewellWindow>(fakes().services);
         window = m_window.get();
     }
     window->show();
@@ -151,36 +149,33 @@ void TestWebLinks::everyClickOpensThePageAgain()
     QCOMPARE(m_browser.opened[0], m_browser.opened[1]);
 }
 
-void TestWebLinks::launchersOpenTheirAddresses_data()
+void TestWebLinks::pagesHaveTheirAddresses_data()
 {
-    QTest::addColumn<int>("launcher");
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<WebPage>("page");
+    QTest::addColumn<QString>("key");
 
-    QTest::newRow("OpenHomePage") << 0 << "home-page";
-    QTest::newRow("OpenHelpWebPage") << 1 << "help-web-page";
-    QTest::newRow("OpenDownloadWebPage") << 2 << "download-web-page";
-    QTest::newRow("OpenDonatePage") << 3 << "donate";
-    QTest::newRow("OpenFullyBrandedPage") << 4 << "fully-branded";
-    QTest::newRow("OpenCoBrandPage") << 5 << "co-brand";
-    QTest::newRow("OpenSoftwaresPage") << 6 << "vozezideridovider";
+    QTest::newRow("home page") << WebPage::Home << "home-page";
+    QTest::newRow("online help") << WebPage::OnlineHelp << "help-web-page";
+    QTest::newRow("download") << WebPage::Download << "download-web-page";
+    QTest::newRow("donate") << WebPage::Donate << "donate";
+    QTest::newRow("fully branded edition") << WebPage::FullyBranded << "fully-branded";
+    QTest::newRow("co-brand") << WebPage::CoBrand << "co-brand";
+    QTest::newRow("other software") << WebPage::OtherSoftware << "vozezideridovider";
+    QTest::newRow("refer a friend") << WebPage::ReferAFriend << "kovra-refer-a-friend";
 }
 
-void TestWebLinks::launchersOpenTheirAddresses()
+void TestWebLinks::pagesHaveTheirAddresses()
 {
-    QFETCH(int, launcher);
-    QFETCH(QString, page);
+    QFETCH(WebPage, page);
+    QFETCH(QString, key);
 
-    void (*const launchers[])() = {modHelp::OpenHomePage,    modHelp::OpenHelpWebPage,
-                                   modHelp::OpenDownloadWebPage, modHelp::OpenDonatePage,
-                                   modHelp::OpenFullyBrandedPage, modHelp::OpenCoBrandPage,
-                                   modHelp::OpenSoftwaresPage};
-    launchers[launcher]();
+    ui::openPage(page);
     QCOMPARE(m_browser.opened.size(), 1);
     const QUrl url = m_browser.opened.first();
     QCOMPARE(url.scheme(), QStringLiteral("http"));
     QCOMPARE(url.host(), QStringLiteral(ZANTOR_WEB_HOST));
     QCOMPARE(url.path(), QStringLiteral("/zantor-free-reflexology-chart/ssd.php"));
-    QCOMPARE(url.query(), QStringLiteral("page=") + page);
+    QCOMPARE(url.query(), QStringLiteral("page=") + key);
 }
 
 ZANTOR_TEST_MAIN(TestWebLinks)

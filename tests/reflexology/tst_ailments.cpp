@@ -1,62 +1,56 @@
 // The ailment lookup: for every ailment of the picker, what the result
 // window shows when it opens, reached as a user reaches it.
 
+#include "ProgramTest.h"
 #include "TestMain.h"
-#include "TestServices.h"
 
-#include "app/Navigator.h"
-#include "reflexology/ReflexologyLookup.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmMain.h"
+#include "reflexology/AilmentCatalogue.h"
+#include "ui/MainWindow.h"
+#include "ui/MultiLineTextBox.h"
+#include "ui/ResultWindow.h"
 
-class TestAilments : public QObject
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+QList<QLabel *> reflexPointLabels(const QWidget *result)
+{
+    QList<QLabel *> labels;
+    for (int i = 1; i <= 8; ++i)
+        labels << control<QLabel>(result, QStringLiteral("lblReflexPoints%1").arg(i));
+    return labels;
+}
+
+QWidget *chartInFront(const QWidget *result)
+{
+    return control<QStackedWidget>(result, "chartStack")->currentWidget();
+}
+
+} // namespace
+
+class TestAilments : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void lookup_data();
     void lookup();
     void chartButtonsApplyTheLabelRule_data();
     void chartButtonsApplyTheLabelRule();
     void textBoxesAreReadOnly();
-    void positionOutsideTheCatalogueWritesNothing();
+    void nothingPickedShowsNothing();
     void earlierLookupNeverShows();
-
-private:
-    // Picks the ailment at `position` and shows its reflex points.
-    frmDisplay *lookUp(int position);
-
-    std::unique_ptr<TestServices> m_fakes;
-    std::unique_ptr<Navigator> m_navigator;
 };
 
 void TestAilments::init()
 {
-    m_fakes = std::make_unique<TestServices>();
-    m_navigator = std::make_unique<Navigator>(m_fakes->services);
-    m_navigator->start();
-}
-
-void TestAilments::cleanup()
-{
-    m_navigator.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-frmDisplay *TestAilments::lookUp(int position)
-{
-    frmMain *main = m_navigator->mainWindow();
-    QTest::mouseClick(main->optReflexology, Qt::LeftButton);
-    QTest::mouseClick(main->cmdProceed, Qt::LeftButton);
-    main->cmbDiseaseName->setCurrentIndex(position);
-    QTest::mouseClick(main->cmdEffectedPart, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmDisplay *display = m_navigator->resultWindow();
-    if (!QTest::qWaitForWindowExposed(display))
-        return nullptr;
-    return display;
+    ProgramTest::init();
+    start();
 }
 
 void TestAilments::lookup_data()
@@ -195,17 +189,17 @@ void TestAilments::lookup()
     QFETCH(QStringList, captions);
     QFETCH(QList<int>, hidden);
 
-    QCOMPARE(m_navigator->mainWindow()->cmbDiseaseName->itemText(position), entry);
-    frmDisplay *display = lookUp(position);
-    QVERIFY(display);
-    QCOMPARE(display->resultStack->currentWidget(), display->fraReflexologyResult);
-    QCOMPARE(display->chartStack->currentWidget(), display->frmHandChart);
+    QCOMPARE(control<QComboBox>(mainWindow(), "cmbDiseaseName")->itemText(position), entry);
+    ResultWindow *result = lookUpAilment(position);
+    QVERIFY(result);
+    QCOMPARE(control<QStackedWidget>(result, "resultStack")->currentWidget(), control(result, "fraReflexologyResult"));
+    QCOMPARE(chartInFront(result), control(result, "frmHandChart"));
 
-    QCOMPARE(display->txtDiseaseRelatedTo->text(), system);
+    QCOMPARE(control<QLineEdit>(result, "txtDiseaseRelatedTo")->text(), system);
     // One area a line, CR LF between lines and none after the last.
-    QCOMPARE(display->txtEffectedArea->text(), areas.join(QStringLiteral("\r\n")));
+    QCOMPARE(control<MultiLineTextBox>(result, "txtEffectedArea")->text(), areas.join(QStringLiteral("\r\n")));
 
-    const auto labels = display->reflexPointLabels();
+    const auto labels = reflexPointLabels(result);
     for (int i = 0; i < 8; ++i) {
         const int number = i + 1;
         QCOMPARE(labels[i]->text(), captions.value(i));
@@ -232,23 +226,25 @@ void TestAilments::chartButtonsApplyTheLabelRule()
     QFETCH(int, position);
     QFETCH(QList<int>, hiddenOnHandChart);
 
-    frmDisplay *display = lookUp(position);
-    QVERIFY(display);
-    const auto labels = display->reflexPointLabels();
+    ResultWindow *result = lookUpAilment(position);
+    QVERIFY(result);
+    const auto labels = reflexPointLabels(result);
     const auto check = [&](bool handChartInFront) {
         for (int i = 0; i < 8; ++i) {
             const bool hide = handChartInFront && hiddenOnHandChart.contains(i + 1);
             QCOMPARE(labels[i]->isVisible(), !hide);
         }
     };
+    auto *footChart = control<QPushButton>(result, "cmdFootChart");
+    auto *handChart = control<QPushButton>(result, "cmdHandChart");
     check(true);
-    QTest::mouseClick(display->cmdFootChart, Qt::LeftButton);
-    QCOMPARE(display->chartStack->currentWidget(), display->frmFootChart);
+    QTest::mouseClick(footChart, Qt::LeftButton);
+    QCOMPARE(chartInFront(result), control(result, "frmFootChart"));
     check(false);
-    QTest::mouseClick(display->cmdFootChart, Qt::LeftButton); // again: no change
+    QTest::mouseClick(footChart, Qt::LeftButton); // again: no change
     check(false);
-    QTest::mouseClick(display->cmdHandChart, Qt::LeftButton);
-    QCOMPARE(display->chartStack->currentWidget(), display->frmHandChart);
+    QTest::mouseClick(handChart, Qt::LeftButton);
+    QCOMPARE(chartInFront(result), control(result, "frmHandChart"));
     check(true);
     // Hidden labels keep their captions.
     for (int number : hiddenOnHandChart)
@@ -257,45 +253,53 @@ void TestAilments::chartButtonsApplyTheLabelRule()
 
 void TestAilments::textBoxesAreReadOnly()
 {
-    frmDisplay *display = lookUp(23); // EARACHE
-    QVERIFY(display);
-    const QString areas = display->txtEffectedArea->text();
-    display->txtEffectedArea->setFocus();
-    QTest::keyClicks(display->txtEffectedArea, QStringLiteral("typed"));
-    QTest::keyClick(display->txtEffectedArea, Qt::Key_Delete);
-    QCOMPARE(display->txtEffectedArea->text(), areas);
-    display->txtDiseaseRelatedTo->setFocus();
-    QTest::keyClicks(display->txtDiseaseRelatedTo, QStringLiteral("typed"));
-    QTest::keyClick(display->txtDiseaseRelatedTo, Qt::Key_Backspace);
-    QCOMPARE(display->txtDiseaseRelatedTo->text(), QStringLiteral("Miscellaneous"));
+    ResultWindow *result = lookUpAilment(23); // EARACHE
+    QVERIFY(result);
+    auto *areasBox = control<MultiLineTextBox>(result, "txtEffectedArea");
+    auto *systemBox = control<QLineEdit>(result, "txtDiseaseRelatedTo");
+    const QString areas = areasBox->text();
+    areasBox->setFocus();
+    QTest::keyClicks(areasBox, QStringLiteral("typed"));
+    QTest::keyClick(areasBox, Qt::Key_Delete);
+    QCOMPARE(areasBox->text(), areas);
+    systemBox->setFocus();
+    QTest::keyClicks(systemBox, QStringLiteral("typed"));
+    QTest::keyClick(systemBox, Qt::Key_Backspace);
+    QCOMPARE(systemBox->text(), QStringLiteral("Miscellaneous"));
 }
 
-void TestAilments::positionOutsideTheCatalogueWritesNothing()
+void TestAilments::nothingPickedShowsNothing()
 {
-    frmDisplay *display = m_navigator->resultWindow();
-    for (int position : {-1, 29, 32767}) {
-        reflexology::showAilment(*display, position);
-        QVERIFY(display->txtDiseaseRelatedTo->text().isEmpty());
-        QVERIFY(display->txtEffectedArea->text().isEmpty());
-        for (QLabel *label : display->reflexPointLabels()) {
-            QVERIFY(label->text().isEmpty());
-            QVERIFY(!label->isHidden());
-        }
-    }
+    // A picker with no entry picked names no ailment: the button stays on
+    // the main window and the result window waits as it was made.
+    MainWindow *main = mainWindow();
+    QTest::mouseClick(control(main, "optReflexology"), Qt::LeftButton);
+    QTest::mouseClick(control(main, "cmdProceed"), Qt::LeftButton);
+    control<QComboBox>(main, "cmbDiseaseName")->setCurrentIndex(-1);
+    QTest::mouseClick(control(main, "cmdEffectedPart"), Qt::LeftButton);
+    settle();
+    QCOMPARE(mainWindow(), main);
+    QVERIFY(main->isVisible());
+    ResultWindow *result = resultWindow();
+    QVERIFY(result->isHidden());
+    QVERIFY(control<QLineEdit>(result, "txtDiseaseRelatedTo")->text().isEmpty());
+    for (QLabel *label : reflexPointLabels(result))
+        QVERIFY(label->text().isEmpty());
 }
 
 void TestAilments::earlierLookupNeverShows()
 {
-    frmDisplay *display = lookUp(11); // ANXIETY: eight labels
-    QVERIFY(display);
-    QTest::mouseClick(display->CmdBaCk, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    display = lookUp(0); // ULCER: one label
-    QVERIFY(display);
-    QCOMPARE(display->lblReflexPoints1->text(), QStringLiteral("(18) Stomach and Duodenum"));
+    ResultWindow *result = lookUpAilment(11); // ANXIETY: eight labels
+    QVERIFY(result);
+    QTest::mouseClick(control(result, "CmdBaCk"), Qt::LeftButton);
+    settle();
+    result = lookUpAilment(0); // ULCER: one label
+    QVERIFY(result);
+    const auto labels = reflexPointLabels(result);
+    QCOMPARE(labels[0]->text(), QStringLiteral("(18) Stomach and Duodenum"));
     for (int i = 1; i < 8; ++i)
-        QVERIFY(display->reflexPointLabels()[i]->text().isEmpty());
-    QCOMPARE(display->txtEffectedArea->text(), QStringLiteral("* Stomach and Duodenum"));
+        QVERIFY(labels[i]->text().isEmpty());
+    QCOMPARE(control<MultiLineTextBox>(result, "txtEffectedArea")->text(), QStringLiteral("* Stomach and Duodenum"));
 }
 
 ZANTOR_TEST_MAIN(TestAilments)

@@ -1,27 +1,53 @@
-// The chart view of the result window: its set-up, the chart buttons, and
-// which pointer moves clear the lit spots - real moves, window first, as the
-// pointer travels on a screen.
+// The charts of the result window: its set-up, the chart buttons, which
+// pointer moves clear the lit spots - real moves, window first, as the
+// pointer travels on a screen - and the chart's drawing, on screen and at
+// any size.
 
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "ProgramTest.h"
 #include "TestMain.h"
-#include "TestServices.h"
 
-#include "app/Navigator.h"
+#include "reflexology/ChartLayout.h"
+#include "reflexology/SpotCatalogue.h"
+#include "shiatsu/GoalCatalogue.h"
 #include "ui/ChartSpot.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmMain.h"
+#include "ui/ChartView.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultWindow.h"
 
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QTabWidget>
+
+using reflexology::ChartPicture;
 
 namespace {
 
-int litCount(const frmDisplay *display)
+qsizetype litCount(const QWidget *result)
 {
-    int lit = 0;
-    for (ChartSpot *spot : display->allSpots())
-        lit += !spot->isHidden();
-    return lit;
+    return litSpots(result).size();
+}
+
+ChartSpot *spotNamed(const QWidget *result, const char *name)
+{
+    return control<ChartSpot>(result, name);
+}
+
+ChartSpot *handSpot(const QWidget *result, int index)
+{
+    return control<ChartView>(result, "Picture6")->spots().at(index);
+}
+
+QWidget *chartInFront(const QWidget *result)
+{
+    return control<QStackedWidget>(result, "chartStack")->currentWidget();
 }
 
 // A point of the window where `widget` itself (not a child) is under the pointer.
@@ -39,13 +65,12 @@ std::optional<QPoint> exposedPoint(QWidget *window, QWidget *widget)
 
 } // namespace
 
-class TestChartView : public QObject
+class TestChartView : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void windowSetUp();
     void pointerMoves_data();
     void pointerMoves();
@@ -56,55 +81,39 @@ private slots:
     void accessKeys();
     void enterAndEscapePressFootChart_data();
     void enterAndEscapePressFootChart();
+    void paintsWhatTheScreenShows_data();
+    void paintsWhatTheScreenShows();
+    void paintsAtAnySize();
+    void everySpotLiesOnThePaintedChart_data();
+    void everySpotLiesOnThePaintedChart();
+    void spotUnderAPosition();
 
 private:
-    frmDisplay *neckPain();
-
-    std::unique_ptr<TestServices> m_fakes;
-    std::unique_ptr<Navigator> m_navigator;
+    ResultWindow *neckPain() { return lookUpAilment(16); }
 };
 
 void TestChartView::init()
 {
-    m_fakes = std::make_unique<TestServices>();
-    m_navigator = std::make_unique<Navigator>(m_fakes->services);
-    m_navigator->start();
-}
-
-void TestChartView::cleanup()
-{
-    m_navigator.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-frmDisplay *TestChartView::neckPain()
-{
-    frmMain *main = m_navigator->mainWindow();
-    main->optReflexology->setChecked(true);
-    main->cmdProceed_Click();
-    main->cmbDiseaseName->setCurrentIndex(16);
-    main->cmdEffectedPart_Click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmDisplay *display = m_navigator->resultWindow();
-    return QTest::qWaitForWindowExposed(display) ? display : nullptr;
+    ProgramTest::init();
+    start();
 }
 
 void TestChartView::windowSetUp()
 {
-    frmDisplay *display = neckPain();
-    QVERIFY(display);
-    QCOMPARE(display->sstabMain->currentIndex(), 0);
-    QCOMPARE(display->sstabTech->currentIndex(), 0);
-    QCOMPARE(display->sstabEffects->currentIndex(), 0);
-    QCOMPARE(display->chartStack->currentWidget(), display->frmHandChart);
-    QCOMPARE(litCount(display), 0);
+    ResultWindow *result = neckPain();
+    QVERIFY(result);
+    QCOMPARE(control<QTabWidget>(result, "sstabMain")->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(result, "sstabTech")->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(result, "sstabEffects")->currentIndex(), 0);
+    QCOMPARE(chartInFront(result), control(result, "frmHandChart"));
+    QCOMPARE(litCount(result), 0);
     // The Hand Chart button is first in the tab order: it has the focus.
-    QTRY_COMPARE(QApplication::focusWidget(), display->cmdHandChart);
-    QCOMPARE(display->cmdHandChart->nextInFocusChain(), display->cmdFootChart);
+    QTRY_COMPARE(QApplication::focusWidget(), control(result, "cmdHandChart"));
+    QCOMPARE(control(result, "cmdHandChart")->nextInFocusChain(), control(result, "cmdFootChart"));
     // Only "(5) Neck" is offered while the hand chart is in front.
-    QVERIFY(display->lblReflexPoints1->isVisible());
-    QVERIFY(!display->lblReflexPoints2->isVisible());
-    QVERIFY(!display->lblReflexPoints3->isVisible());
+    QVERIFY(control(result, "lblReflexPoints1")->isVisible());
+    QVERIFY(!control(result, "lblReflexPoints2")->isVisible());
+    QVERIFY(!control(result, "lblReflexPoints3")->isVisible());
 }
 
 void TestChartView::pointerMoves_data()
@@ -148,74 +157,74 @@ void TestChartView::pointerMoves()
     QFETCH(bool, chartInFrontIsFoot);
     QFETCH(bool, clears);
 
-    frmDisplay *display = neckPain();
-    QVERIFY(display);
+    ResultWindow *result = neckPain();
+    QVERIFY(result);
     if (chartInFrontIsFoot)
-        QTest::mouseClick(display->cmdFootChart, Qt::LeftButton);
+        QTest::mouseClick(control(result, "cmdFootChart"), Qt::LeftButton);
 
-    QTest::mouseMove(display->lblReflexPoints1, QPoint(5, 8));
-    QTest::mouseMove(display->lblReflexPoints1, QPoint(8, 8));
-    const int lit = litCount(display);
+    QWidget *neck = control(result, "lblReflexPoints1");
+    QTest::mouseMove(neck, QPoint(5, 8));
+    QTest::mouseMove(neck, QPoint(8, 8));
+    const int lit = litCount(result);
     QCOMPARE(lit, 9); // four hand spots, five foot spots
 
-    QWidget *target = display->findChild<QWidget *>(area);
-    QVERIFY(target);
+    QWidget *target = control(result, area);
     QWidget *targetChild = area == QLatin1String("txtEffectedArea")
         ? static_cast<QPlainTextEdit *>(target)->viewport() // what lies under the pointer
         : target;
-    const std::optional<QPoint> point = exposedPoint(display, targetChild);
+    const std::optional<QPoint> point = exposedPoint(result, targetChild);
     QVERIFY2(point, "no point of the area is under the pointer");
-    QTest::mouseMove(display, *point);
-    QCOMPARE(litCount(display), clears ? 0 : lit);
+    QTest::mouseMove(result, *point);
+    QCOMPARE(litCount(result), clears ? 0 : lit);
 }
 
 void TestChartView::labelToLabelKeepsBoth()
 {
-    frmDisplay *display = neckPain();
-    QVERIFY(display);
-    QTest::mouseClick(display->cmdFootChart, Qt::LeftButton); // shows labels 2 and 3
-    QTest::mouseMove(display->lblReflexPoints1, QPoint(8, 8));
-    QCOMPARE(litCount(display), 9);
+    ResultWindow *result = neckPain();
+    QVERIFY(result);
+    QTest::mouseClick(control(result, "cmdFootChart"), Qt::LeftButton); // shows labels 2 and 3
+    QTest::mouseMove(control(result, "lblReflexPoints1"), QPoint(8, 8));
+    QCOMPARE(litCount(result), 9);
     // Straight onto the next label, with no move over the panel in between.
-    QTest::mouseMove(display->lblReflexPoints2, QPoint(8, 8));
-    QCOMPARE(litCount(display), 9 + 2); // and the sacral spots
-    QVERIFY(!display->footSpot(u"shpNeck1Of5")->isHidden());
-    QVERIFY(!display->footSpot(u"shpSacrl2Of2")->isHidden());
+    QTest::mouseMove(control(result, "lblReflexPoints2"), QPoint(8, 8));
+    QCOMPARE(litCount(result), 9 + 2); // and the sacral spots
+    QVERIFY(spotNamed(result, "shpNeck1Of5")->isLit());
+    QVERIFY(spotNamed(result, "shpSacrl2Of2")->isLit());
     // Moving on over the panel clears both.
-    const std::optional<QPoint> panel = exposedPoint(display, display->Frame4);
+    const std::optional<QPoint> panel = exposedPoint(result, control(result, "Frame4"));
     QVERIFY(panel);
-    QTest::mouseMove(display, *panel);
-    QCOMPARE(litCount(display), 0);
+    QTest::mouseMove(result, *panel);
+    QCOMPARE(litCount(result), 0);
 }
 
 void TestChartView::spotsOnTheChartBehindShowWhenItComesForward()
 {
-    frmDisplay *display = neckPain();
-    QVERIFY(display);
-    QTest::mouseMove(display->lblReflexPoints1, QPoint(8, 8));
-    ChartSpot *neck = display->footSpot(u"shpNeck1Of5");
-    QVERIFY(neck->isVisible());            // lit,
-    QVERIFY(!neck->picture()->isVisible()); // behind the hand chart
+    ResultWindow *result = neckPain();
+    QVERIFY(result);
+    QTest::mouseMove(control(result, "lblReflexPoints1"), QPoint(8, 8));
+    ChartSpot *neck = spotNamed(result, "shpNeck1Of5");
+    QVERIFY(neck->isLit());                // lit,
+    QVERIFY(!neck->chart()->isVisible()); // behind the hand chart
     // Straight onto the button (the strip does not clear) and press it.
-    QTest::mouseClick(display->cmdFootChart, Qt::LeftButton);
-    QVERIFY(neck->picture()->isVisible());
-    QVERIFY(neck->isVisible());
-    QVERIFY(display->shpHand(33)->isVisible());
-    QVERIFY(!display->shpHand(33)->picture()->isVisible());
+    QTest::mouseClick(control(result, "cmdFootChart"), Qt::LeftButton);
+    QVERIFY(neck->chart()->isVisible());
+    QVERIFY(neck->isLit());
+    QVERIFY(handSpot(result, 33)->isLit());
+    QVERIFY(!handSpot(result, 33)->chart()->isVisible());
 }
 
 void TestChartView::chartButtonToolTips()
 {
-    frmDisplay *display = neckPain();
-    QVERIFY(display);
-    QTest::mouseMove(display->cmdFootChart, QPoint(10, 10));
-    QTest::mouseMove(display->cmdFootChart, QPoint(12, 10));
-    QCOMPARE(display->cmdFootChart->toolTip(),
-             QStringLiteral("Click here to see the reflex points on Foot Chart"));
-    QTest::mouseMove(display->cmdHandChart, QPoint(10, 10));
-    QTest::mouseMove(display->cmdHandChart, QPoint(12, 10));
-    QCOMPARE(display->cmdHandChart->toolTip(),
-             QStringLiteral("Click here to see the reflex points on Hand Chart"));
+    ResultWindow *result = neckPain();
+    QVERIFY(result);
+    QWidget *foot = control(result, "cmdFootChart");
+    QWidget *hand = control(result, "cmdHandChart");
+    QTest::mouseMove(foot, QPoint(10, 10));
+    QTest::mouseMove(foot, QPoint(12, 10));
+    QCOMPARE(foot->toolTip(), QStringLiteral("Click here to see the reflex points on Foot Chart"));
+    QTest::mouseMove(hand, QPoint(10, 10));
+    QTest::mouseMove(hand, QPoint(12, 10));
+    QCOMPARE(hand->toolTip(), QStringLiteral("Click here to see the reflex points on Hand Chart"));
 }
 
 void TestChartView::enterAndEscapePressFootChart_data()
@@ -237,17 +246,17 @@ void TestChartView::enterAndEscapePressFootChart()
     QFETCH(QString, focus);
     QFETCH(bool, shiatsuPanel);
 
-    frmDisplay *display = neckPain();
-    QVERIFY(display);
-    if (shiatsuPanel)
-        display->showResultPanel(display->fraShiatsuResult);
-    QWidget *focused = display->findChild<QWidget *>(focus);
+    ResultWindow *result = neckPain();
+    QVERIFY(result);
+    if (shiatsuPanel) // as a goal's result shows it
+        control<QStackedWidget>(result, "resultStack")->setCurrentWidget(control(result, "fraShiatsuResult"));
+    QWidget *focused = control(result, focus);
     focused->setFocus();
-    QSignalSpy pressed(display->cmdFootChart, &QPushButton::clicked);
+    QSignalSpy pressed(control<QPushButton>(result, "cmdFootChart"), &QPushButton::clicked);
     QTest::keyClick(focused, Qt::Key(key));
     QTRY_COMPARE(pressed.count(), 1);
-    QCOMPARE(display->chartStack->currentWidget(), display->frmFootChart);
-    QVERIFY(m_navigator->resultWindow() == display && display->isVisible()); // not Back
+    QCOMPARE(chartInFront(result), control(result, "frmFootChart"));
+    QVERIFY(resultWindow() == result && result->isVisible()); // not Back
 }
 
 void TestChartView::accessKeys_data()
@@ -272,39 +281,214 @@ void TestChartView::accessKeys()
     QFETCH(bool, shiatsuPanel);
     QFETCH(QString, outcome);
 
-    frmDisplay *display = neckPain();
-    QVERIFY(display);
-    if (shiatsuPanel)
-        display->showResultPanel(display->fraShiatsuResult);
-    display->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(display));
-    QSignalSpy foot(display->cmdFootChart, &QPushButton::clicked);
-    QSignalSpy hand(display->cmdHandChart, &QPushButton::clicked);
+    ResultWindow *result = neckPain();
+    QVERIFY(result);
+    if (shiatsuPanel) // as a goal's result shows it
+        control<QStackedWidget>(result, "resultStack")->setCurrentWidget(control(result, "fraShiatsuResult"));
+    result->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(result));
+    QSignalSpy foot(control<QPushButton>(result, "cmdFootChart"), &QPushButton::clicked);
+    QSignalSpy hand(control<QPushButton>(result, "cmdHandChart"), &QPushButton::clicked);
 
     if (outcome == QLatin1String("hand chart"))
-        QTest::mouseClick(display->cmdFootChart, Qt::LeftButton);
-    QTest::keyClick(display, Qt::Key(key), Qt::AltModifier);
+        QTest::mouseClick(control(result, "cmdFootChart"), Qt::LeftButton);
+    QTest::keyClick(result, Qt::Key(key), Qt::AltModifier);
     if (outcome == QLatin1String("foot chart twice")) {
         QTRY_COMPARE(foot.count(), 1);
-        QTest::keyClick(display, Qt::Key(key), Qt::AltModifier);
+        QTest::keyClick(result, Qt::Key(key), Qt::AltModifier);
     }
 
     if (outcome.startsWith(QLatin1String("foot chart"))) {
         QTRY_COMPARE(foot.count(), outcome.endsWith(QLatin1String("twice")) ? 2 : 1);
-        QCOMPARE(display->chartStack->currentWidget(), display->frmFootChart);
+        QCOMPARE(chartInFront(result), control(result, "frmFootChart"));
         QVERIFY(!QApplication::activePopupWidget());
     } else if (outcome == QLatin1String("hand chart")) {
         QTRY_COMPARE(hand.count(), 1);
-        QCOMPARE(display->chartStack->currentWidget(), display->frmHandChart);
+        QCOMPARE(chartInFront(result), control(result, "frmHandChart"));
         QVERIFY(!QApplication::activePopupWidget());
     } else if (outcome == QLatin1String("back")) {
-        QTRY_VERIFY(m_navigator->mainWindow());
+        QTRY_VERIFY(mainWindow());
     } else {
         QTRY_VERIFY(QApplication::activePopupWidget());
         QCOMPARE(QApplication::activePopupWidget()->objectName(), outcome);
         QApplication::activePopupWidget()->close();
         QCOMPARE(foot.count() + hand.count(), 0);
     }
+}
+
+// The chart as the screen shows it: the artwork, drawn at its natural size
+// from the box's top-left corner and clipped to the box, with the lit spots
+// as opaque red circles of diameter min(width, height) in their rectangles.
+// Made here from the SVG files and the layout, independently of the chart.
+static QImage referenceChart(ChartPicture picture, const QStringList &layers, const QList<ChartSpot *> &lit)
+{
+    const QSize box = toPixels(reflexology::pictureBox(picture)).size();
+    QImage layersImage;
+    for (const QString &layer : layers) {
+        QSvgRenderer renderer(layer);
+        if (layersImage.isNull()) {
+            layersImage = QImage(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+            layersImage.fill(Qt::transparent);
+        }
+        QPainter p(&layersImage);
+        renderer.render(&p, QRectF(QPointF(0, 0), renderer.defaultSize()));
+    }
+    QImage image(box, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.drawImage(0, 0, layersImage);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0));
+    for (const ChartSpot *spot : lit) {
+        const QRectF r = toPixels(spot->place());
+        const qreal d = std::min(r.width(), r.height());
+        p.drawEllipse(QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d));
+    }
+    return image;
+}
+
+static QImage painted(const ChartView *chart, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    chart->paint(p, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+void TestChartView::paintsWhatTheScreenShows_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QStringList>("layers");
+    QTest::addColumn<bool>("footChart");
+
+    QTest::newRow("sole of the right foot") << "Picture1" << QStringList{":/charts/foot-right-sole.svg"} << true;
+    QTest::newRow("sole of the left foot") << "Picture2" << QStringList{":/charts/foot-left-sole.svg"} << true;
+    QTest::newRow("sides of the foot") << "Picture3" << QStringList{":/charts/foot-sides.svg"} << true;
+    QTest::newRow("hands") << "Picture6"
+                           << QStringList{":/charts/hands.svg", ":/charts/hands-callouts.svg"} << false;
+}
+
+void TestChartView::paintsWhatTheScreenShows()
+{
+    QFETCH(QString, picture);
+    QFETCH(QStringList, layers);
+    QFETCH(bool, footChart);
+
+    // "(5) Neck" has spots on every picture.
+    ResultWindow *result = neckPain();
+    QVERIFY(result);
+    if (footChart)
+        QTest::mouseClick(control(result, "cmdFootChart"), Qt::LeftButton);
+    QTest::mouseMove(control(result, "lblReflexPoints1"), QPoint(5, 8));
+    QTest::mouseMove(control(result, "lblReflexPoints1"), QPoint(8, 8));
+    auto *chart = control<ChartView>(result, picture);
+    QList<ChartSpot *> lit;
+    for (ChartSpot *spot : chart->spots()) {
+        if (spot->isLit())
+            lit << spot;
+    }
+    QVERIFY(!lit.isEmpty());
+
+    const QImage onScreen = chart->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // At the designed size the routine draws what the widget shows ...
+    QImage drawn(chart->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(chart->palette().color(chart->backgroundRole()));
+    {
+        QPainter p(&drawn);
+        chart->paint(p, chart->rect());
+    }
+    QCOMPARE(drawn, onScreen);
+    // ... and what the chart has always looked like.
+    QImage reference(chart->size(), QImage::Format_ARGB32_Premultiplied);
+    reference.fill(chart->palette().color(chart->backgroundRole()));
+    {
+        QPainter p(&reference);
+        p.drawImage(0, 0, referenceChart(chart->picture(), layers, lit));
+    }
+    QCOMPARE(onScreen, reference);
+}
+
+void TestChartView::paintsAtAnySize()
+{
+    ResultWindow *result = neckPain();
+    QVERIFY(result);
+    QTest::mouseMove(control(result, "lblReflexPoints1"), QPoint(5, 8));
+    QTest::mouseMove(control(result, "lblReflexPoints1"), QPoint(8, 8));
+    auto *chart = control<ChartView>(result, "Picture6");
+    QVERIFY(chart->spots().at(33)->isLit());
+    const QSize designed = chart->size();
+
+    for (const QSize size : {designed * 3, QSize(designed.width() / 2, designed.height() / 2), QSize(900, 300)}) {
+        const QImage image = painted(chart, size);
+        const QRectF target(QPointF(0, 0), size);
+        for (const ChartSpot *spot : chart->spots()) {
+            const QRectF circle = chart->spotCircle(spot, target);
+            const QColor centre = image.pixelColor(circle.center().toPoint());
+            if (spot->isLit())
+                QCOMPARE(centre, QColor(255, 0, 0));
+            else
+                QVERIFY2(centre.alpha() == 255 && centre != QColor(255, 0, 0),
+                         qPrintable(QStringLiteral("shpHand(%1)").arg(spot->index())));
+        }
+        // The whole box is drawn, to its far corner.
+        QVERIFY(image.pixelColor(size.width() - 1, size.height() - 1).alpha() > 0);
+    }
+    // Three times as large, the artwork is drawn sharp, not enlarged: an
+    // enlarged picture would be made of 3 x 3 blocks of one colour.
+    const QImage large = painted(chart, designed * 3);
+    qsizetype finer = 0;
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x)
+            finer += large.pixel(x, y) != large.pixel(x - x % 3, y - y % 3);
+    }
+    QVERIFY2(finer > qsizetype(large.width()) * large.height() / 100, qPrintable(QString::number(finer)));
+}
+
+void TestChartView::everySpotLiesOnThePaintedChart_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("sole of the right foot") << "Picture1";
+    QTest::newRow("sole of the left foot") << "Picture2";
+    QTest::newRow("sides of the foot") << "Picture3";
+    QTest::newRow("hands") << "Picture6";
+}
+
+void TestChartView::everySpotLiesOnThePaintedChart()
+{
+    QFETCH(QString, picture);
+
+    // With every spot dark, the centre of each lies on the drawn foot or
+    // hand: neither on the white around it nor off the artwork.
+    auto *chart = control<ChartView>(resultWindow(), picture);
+    const QImage image = painted(chart, chart->size() * 2);
+    const QRectF target(QPointF(0, 0), chart->size() * 2);
+    for (const ChartSpot *spot : chart->spots()) {
+        const QColor colour = image.pixelColor(chart->spotCircle(spot, target).center().toPoint());
+        const QString name = spot->index() >= 0 ? QStringLiteral("shpHand(%1)").arg(spot->index()) : spot->objectName();
+        QVERIFY2(colour.alpha() == 255, qPrintable(name + QStringLiteral(" lies off the artwork")));
+        QVERIFY2(colour != QColor(Qt::white), qPrintable(name + QStringLiteral(" lies on the white background")));
+    }
+}
+
+void TestChartView::spotUnderAPosition()
+{
+    auto *chart = control<ChartView>(resultWindow(), "Picture6");
+    for (const ChartSpot *spot : chart->spots()) {
+        const QRectF circle = chart->spotCircle(spot, chart->rect());
+        // Its centre finds it (or a spot drawn over it that shares the place).
+        const ChartSpot *found = chart->spotAt(circle.center());
+        QVERIFY(found);
+        QVERIFY(chart->spotCircle(found, chart->rect()).contains(circle.center()));
+    }
+    // Stomach and duodenum, shpHand(1): 25 x 17 pixels, a circle of 17.
+    const QRectF stomach = chart->spotCircle(chart->spots().at(1), chart->rect());
+    QCOMPARE(stomach.size(), QSizeF(17, 17));
+    QCOMPARE(chart->spotAt(stomach.center()), chart->spots().at(1));
+    QCOMPARE(chart->spotAt(stomach.center() + QPointF(8, 0)), chart->spots().at(1));
+    QCOMPARE(chart->spotAt(stomach.topLeft()), nullptr); // the corner lies outside the circle
+    QCOMPARE(chart->spotAt(QPointF(1, 1)), nullptr);
 }
 
 ZANTOR_TEST_MAIN(TestChartView)

@@ -1,54 +1,50 @@
-// The spot catalogue: which spots each reflex-point caption lights on which
-// label, checked by resting the pointer on the label; and the facts of the
-// catalogue and the chart layout.
+// The spot catalogue in the result window: which spots each reflex-point
+// caption lights on which label, checked by resting the pointer on the
+// label; which labels the hand chart hides; what a lit spot looks like.
 
 #define QTEST_QPA_MOUSE_HANDLING // pointer moves travel the real route, window first
 
+#include "ProgramTest.h"
 #include "TestMain.h"
-#include "TestServices.h"
 
-#include "app/Navigator.h"
 #include "reflexology/AilmentCatalogue.h"
-#include "reflexology/ChartLayout.h"
-#include "reflexology/SpotCatalogue.h"
 #include "ui/ChartSpot.h"
-#include "ui/frmDisplay.h"
+#include "ui/ChartView.h"
+#include "ui/ResultWindow.h"
 
-#include <QSet>
+#include <QLabel>
+#include <QPushButton>
 
-using namespace reflexology;
+#include <string>
 
 namespace {
 
-QString toQString(std::string_view text)
+QLabel *reflexPointLabel(const QWidget *result, int number)
 {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return control<QLabel>(result, QStringLiteral("lblReflexPoints%1").arg(number));
 }
 
-// The spots that are lit: foot spots by name, hand spots as "shpHand(i)".
-QStringList litSpots(const frmDisplay *display)
-{
-    QStringList lit;
-    for (ChartSpot *spot : display->allSpots()) {
-        if (spot->isHidden())
-            continue;
-        lit << (spot->objectName() == QLatin1String("shpHand")
-                    ? QStringLiteral("shpHand(%1)").arg(spot->property("index").toInt())
-                    : spot->objectName());
+// An ailment with one caption, on label `number`, and empty labels above it.
+struct OneCaption {
+    explicit OneCaption(int number, const QString &caption)
+        : text(caption.toStdString())
+    {
+        captions.assign(size_t(number), std::string_view());
+        captions.back() = text;
     }
-    lit.sort();
-    return lit;
-}
+    reflexology::Ailment ailment() const { return {"TEST", "Test System", {}, captions}; }
+
+    std::string text;
+    std::vector<std::string_view> captions;
+};
 
 } // namespace
 
-class TestSpots : public QObject
+class TestSpots : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void captionLightsItsSpots_data();
     void captionLightsItsSpots();
     void captionOnAnotherLabelLightsNothing_data();
@@ -56,45 +52,27 @@ private slots:
     void captionsCompareExactly_data();
     void captionsCompareExactly();
     void emptyLabelGetsTheArrowAndLightsNothing();
-    void handChartLabelRule_data();
-    void handChartLabelRule();
-    void everyFootSpotBelongsToACaption();
-    void handSpots37And55NeverLight();
-    void captionsOfTheLookupAreTheCatalogue();
-    void everySpotInsideItsPicture();
-    void spotSizes();
+    void handChartHidesLabelsOfFootOnlyPoints_data();
+    void handChartHidesLabelsOfFootOnlyPoints();
     void spotIsAnOpaqueRedCircle();
 
 private:
-    // A fresh result window on screen with `caption` on label `number`.
-    frmDisplay *showCaption(int number, const QString &caption);
+    // A fresh result window on screen showing `caption` on label `number`,
+    // the foot chart in front so that every label can be reached.
+    ResultWindow *showCaption(int number, const QString &caption);
     void restOn(QWidget *widget);
-
-    std::unique_ptr<TestServices> m_fakes;
-    std::unique_ptr<Navigator> m_navigator;
 };
 
-void TestSpots::init()
+ResultWindow *TestSpots::showCaption(int number, const QString &caption)
 {
-    m_fakes = std::make_unique<TestServices>();
-    m_navigator = std::make_unique<Navigator>(m_fakes->services);
-}
-
-void TestSpots::cleanup()
-{
-    m_navigator.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-frmDisplay *TestSpots::showCaption(int number, const QString &caption)
-{
-    frmDisplay *display = m_navigator->resultWindow();
-    display->reflexPointLabels()[size_t(number - 1)]->setText(caption);
-    display->showResultPanel(display->fraReflexologyResult);
-    display->show();
-    if (!QTest::qWaitForWindowExposed(display))
+    const OneCaption fixture(number, caption);
+    ResultWindow *result = resultWindow();
+    result->showAilment(fixture.ailment());
+    result->show();
+    if (!QTest::qWaitForWindowExposed(result))
         return nullptr;
-    return display;
+    QTest::mouseClick(control(result, "cmdFootChart"), Qt::LeftButton);
+    return result;
 }
 
 void TestSpots::restOn(QWidget *widget)
@@ -255,12 +233,12 @@ void TestSpots::captionLightsItsSpots()
     QFETCH(QString, caption);
     QFETCH(QStringList, spots);
 
-    frmDisplay *display = showCaption(label, caption);
-    QVERIFY(display);
-    QVERIFY(litSpots(display).isEmpty());
-    restOn(display->reflexPointLabels()[size_t(label - 1)]);
+    ResultWindow *result = showCaption(label, caption);
+    QVERIFY(result);
+    QVERIFY(litSpots(result).isEmpty());
+    restOn(reflexPointLabel(result, label));
     spots.sort();
-    QCOMPARE(litSpots(display), spots);
+    QCOMPARE(litSpots(result), spots);
 }
 
 void TestSpots::captionOnAnotherLabelLightsNothing_data()
@@ -313,10 +291,10 @@ void TestSpots::captionOnAnotherLabelLightsNothing()
     QFETCH(int, label);
     QFETCH(QString, caption);
 
-    frmDisplay *display = showCaption(label, caption);
-    QVERIFY(display);
-    restOn(display->reflexPointLabels()[size_t(label - 1)]);
-    QCOMPARE(litSpots(display), QStringList());
+    ResultWindow *result = showCaption(label, caption);
+    QVERIFY(result);
+    restOn(reflexPointLabel(result, label));
+    QCOMPARE(litSpots(result), QStringList());
 }
 
 void TestSpots::captionsCompareExactly_data()
@@ -335,163 +313,79 @@ void TestSpots::captionsCompareExactly()
 {
     QFETCH(QString, caption);
 
-    frmDisplay *display = showCaption(1, caption);
-    QVERIFY(display);
-    restOn(display->lblReflexPoints1);
-    QCOMPARE(litSpots(display), QStringList());
+    ResultWindow *result = showCaption(1, caption);
+    QVERIFY(result);
+    restOn(reflexPointLabel(result, 1));
+    QCOMPARE(litSpots(result), QStringList());
 }
 
 void TestSpots::emptyLabelGetsTheArrowAndLightsNothing()
 {
-    frmDisplay *display = showCaption(1, QStringLiteral("(5) Neck"));
-    QVERIFY(display);
-    QCOMPARE(display->lblReflexPoints2->cursor().shape(), Qt::BitmapCursor); // the hand, as designed
-    restOn(display->lblReflexPoints2);
-    QCOMPARE(display->lblReflexPoints2->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(litSpots(display), QStringList());
+    ResultWindow *result = showCaption(1, QStringLiteral("(5) Neck"));
+    QVERIFY(result);
+    QLabel *empty = reflexPointLabel(result, 2);
+    QCOMPARE(empty->cursor().shape(), Qt::BitmapCursor); // the hand, as designed
+    restOn(empty);
+    QCOMPARE(empty->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(litSpots(result), QStringList());
     // A label with a caption keeps its hand pointer.
-    restOn(display->lblReflexPoints1);
-    QCOMPARE(display->lblReflexPoints1->cursor().shape(), Qt::BitmapCursor);
+    restOn(reflexPointLabel(result, 1));
+    QCOMPARE(reflexPointLabel(result, 1)->cursor().shape(), Qt::BitmapCursor);
 }
 
-void TestSpots::handChartLabelRule_data()
+void TestSpots::handChartHidesLabelsOfFootOnlyPoints_data()
 {
     QTest::addColumn<int>("label");
-    QTest::addColumn<QStringList>("hiddenCaptions");
+    QTest::addColumn<QString>("caption");
 
-    QTest::newRow("label 1") << 1 << QStringList{"(4) Nose - front and temporal areas", "(36) Appendix"};
-    QTest::newRow("label 2") << 2 << QStringList{"(33) Sacral", "(15) Spine", "(4) Temporal areas", "(36) Appendix"};
-    QTest::newRow("label 3") << 3 << QStringList{"(15) Spine", "(52) Tonsil", "(41) Rectum"};
-    QTest::newRow("label 4") << 4 << QStringList{"(41) Rectum"};
-    QTest::newRow("label 5") << 5 << QStringList{};
-    QTest::newRow("label 6") << 6 << QStringList{"(41) Rectum"};
-    QTest::newRow("label 7") << 7 << QStringList{"(41) Rectum"};
-    QTest::newRow("label 8") << 8 << QStringList{};
+    // Every caption a label hides while the hand chart is in front.
+    QTest::newRow("(4) Nose - front and temporal areas on label 1") << 1 << "(4) Nose - front and temporal areas";
+    QTest::newRow("(36) Appendix on label 1") << 1 << "(36) Appendix";
+    QTest::newRow("(33) Sacral on label 2") << 2 << "(33) Sacral";
+    QTest::newRow("(15) Spine on label 2") << 2 << "(15) Spine";
+    QTest::newRow("(4) Temporal areas on label 2") << 2 << "(4) Temporal areas";
+    QTest::newRow("(36) Appendix on label 2") << 2 << "(36) Appendix";
+    QTest::newRow("(15) Spine on label 3") << 3 << "(15) Spine";
+    QTest::newRow("(52) Tonsil on label 3") << 3 << "(52) Tonsil";
+    QTest::newRow("(41) Rectum on label 3") << 3 << "(41) Rectum";
+    QTest::newRow("(41) Rectum on label 4") << 4 << "(41) Rectum";
+    QTest::newRow("(41) Rectum on label 6") << 6 << "(41) Rectum";
+    QTest::newRow("(41) Rectum on label 7") << 7 << "(41) Rectum";
 }
 
-void TestSpots::handChartLabelRule()
+void TestSpots::handChartHidesLabelsOfFootOnlyPoints()
 {
     QFETCH(int, label);
-    QFETCH(QStringList, hiddenCaptions);
+    QFETCH(QString, caption);
 
-    // The rule hides exactly the listed captions on this label, and nothing else.
-    for (const SpotEntry &entry : kSpotEntries) {
-        const QString caption = toQString(entry.caption);
-        const std::u16string text(reinterpret_cast<const char16_t *>(caption.utf16()), size_t(caption.size()));
-        QCOMPARE(hiddenOnHandChart(label, text), hiddenCaptions.contains(caption));
-    }
-    frmDisplay *display = m_navigator->resultWindow();
-    QLabel *target = display->reflexPointLabels()[size_t(label - 1)];
-    for (const QString &caption : hiddenCaptions) {
-        target->setText(caption);
-        display->ApplyHandChartLabelRule(false);
-        QVERIFY(target->isHidden());
-        display->ApplyHandChartLabelRule(true);
-        QVERIFY(!target->isHidden());
-    }
-}
-
-void TestSpots::everyFootSpotBelongsToACaption()
-{
-    QSet<QString> used;
-    for (const SpotEntry &entry : kSpotEntries) {
-        for (std::string_view name : entry.footSpots) {
-            QVERIFY2(footSpotIndex(name) >= 0, name.data());
-            used.insert(toQString(name));
-        }
-        QVERIFY(!entry.footSpots.empty());
-    }
-    QCOMPARE(used.size(), kFootSpotCount);
-}
-
-void TestSpots::handSpots37And55NeverLight()
-{
-    QSet<int> used;
-    for (const SpotEntry &entry : kSpotEntries) {
-        for (int index : entry.handSpots) {
-            QVERIFY(index >= 0 && index < kHandSpotCount);
-            used.insert(index);
-        }
-    }
-    QSet<int> unused;
-    for (int i = 0; i < kHandSpotCount; ++i) {
-        if (!used.contains(i))
-            unused.insert(i);
-    }
-    QCOMPARE(unused, (QSet<int>{37, 55}));
-}
-
-void TestSpots::captionsOfTheLookupAreTheCatalogue()
-{
-    // Every caption the ailment lookup writes, on the label it writes it to,
-    // is recognised there: the lookup never offers a point that lights nothing.
-    QSet<QString> written;
-    for (const Ailment &ailment : kAilments) {
-        for (size_t i = 0; i < ailment.reflexPoints.size(); ++i) {
-            const QString caption = toQString(ailment.reflexPoints[i]);
-            const std::u16string text(reinterpret_cast<const char16_t *>(caption.utf16()), size_t(caption.size()));
-            QVERIFY2(findSpotEntry(int(i) + 1, text), qPrintable(caption));
-            written.insert(caption);
-        }
-    }
-    QCOMPARE(written.size(), kSpotEntryCount);
-}
-
-void TestSpots::everySpotInsideItsPicture()
-{
-    const TwipsRect boxes[] = {kPicture1Box, kPicture2Box, kPicture3Box};
-    for (const FootSpotPlace &spot : kFootSpots) {
-        const TwipsRect &box = boxes[int(spot.picture)];
-        QVERIFY2(spot.rect.left >= 0 && spot.rect.top >= 0
-                     && spot.rect.left + spot.rect.width <= box.width
-                     && spot.rect.top + spot.rect.height <= box.height,
-                 spot.name.data());
-    }
-    for (int i = 0; i < kHandSpotCount; ++i) {
-        const TwipsRect &r = kHandSpots[size_t(i)];
-        QVERIFY2(r.left >= 0 && r.top >= 0 && r.left + r.width <= kPicture6Box.width
-                     && r.top + r.height <= kPicture6Box.height,
-                 qPrintable(QString::number(i)));
-    }
-}
-
-void TestSpots::spotSizes()
-{
-    int smallFoot = 0;
-    for (const FootSpotPlace &spot : kFootSpots)
-        smallFoot += spot.rect.width == 135 && spot.rect.height == 135;
-    QCOMPARE(smallFoot, 58);
-    int smallHand = 0;
-    for (const TwipsRect &r : kHandSpots)
-        smallHand += r.width == 135 && r.height == 255;
-    QCOMPARE(smallHand, 57);
-
-    // The places the layout was made for.
-    const auto place = [](std::string_view name) { return kFootSpots[size_t(footSpotIndex(name))]; };
-    const auto same = [](const TwipsRect &a, const TwipsRect &b) {
-        return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
-    };
-    QVERIFY(same(place("shpStomach1Of2").rect, {2160, 2160, 255, 255}));
-    QVERIFY(same(place("shpLiver").rect, {840, 1920, 615, 735}));
-    QVERIFY(same(place("shpSmallIntestine1of2").rect, {1320, 3120, 735, 855}));
-    QVERIFY(same(place("shpSpleen").rect, {2160, 2520, 255, 135}));
-    QVERIFY(same(place("shpLungsAndBronchi4Of4").rect, {720, 3960, 615, 615}));
-    QCOMPARE(int(place("shpSpleen").picture), int(FootPicture::Picture2));
-    QVERIFY(same(kHandSpots[0], {6880, 2400, 135, 255}));
-    QVERIFY(same(kHandSpots[1], {2160, 1680, 375, 255}));
-    QVERIFY(same(kHandSpots[17], {2160, 1200, 255, 135}));
+    const OneCaption fixture(label, caption);
+    ResultWindow *result = resultWindow();
+    result->showAilment(fixture.ailment());
+    result->show();
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QLabel *target = reflexPointLabel(result, label);
+    QVERIFY(target->isHidden()); // the hand chart is in front
+    QTest::mouseClick(control(result, "cmdFootChart"), Qt::LeftButton);
+    QVERIFY(!target->isHidden());
+    QTest::mouseClick(control(result, "cmdHandChart"), Qt::LeftButton);
+    QVERIFY(target->isHidden());
+    QCOMPARE(target->text(), caption); // hidden, not emptied
 }
 
 void TestSpots::spotIsAnOpaqueRedCircle()
 {
     // shpHand(1) is 25 x 17 pixels: a circle of 17 centred in it.
-    frmDisplay *display = showCaption(1, QStringLiteral("(18) Stomach and Duodenum"));
-    QVERIFY(display);
-    ChartSpot *spot = display->shpHand(1);
-    QCOMPARE(spot->size(), QSize(25, 17));
-    spot->show();
-    const QImage image = display->Picture6->grab().toImage();
-    const QRect r = spot->geometry();
+    ResultWindow *result = showCaption(1, QStringLiteral("(18) Stomach and Duodenum"));
+    QVERIFY(result);
+    QTest::mouseClick(control(result, "cmdHandChart"), Qt::LeftButton);
+    restOn(reflexPointLabel(result, 1));
+    auto *chart = control<ChartView>(result, "Picture6");
+    ChartSpot *spot = chart->spots().at(1);
+    QCOMPARE(spot->index(), 1);
+    QVERIFY(spot->isLit());
+    const QRect r = toPixels(spot->place());
+    QCOMPARE(r.size(), QSize(25, 17));
+    const QImage image = chart->grab().toImage();
     const auto colourAt = [&](QPoint p) { return QColor(image.pixel(p * image.devicePixelRatio())); };
     QCOMPARE(colourAt(r.center()), QColor(255, 0, 0));
     QCOMPARE(colourAt(r.center() + QPoint(-7, 0)), QColor(255, 0, 0));

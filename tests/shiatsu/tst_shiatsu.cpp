@@ -2,18 +2,20 @@
 // window shows, reached as a user reaches it; and how the picture and the
 // meridians follow the technique and effects tabs, clicked with the mouse.
 
+#include "ProgramTest.h"
 #include "TestMain.h"
-#include "TestServices.h"
 
-#include "app/Navigator.h"
-#include "shiatsu/ShiatsuLookup.h"
 #include "ui/ImageList.h"
+#include "ui/MainWindow.h"
 #include "ui/PictureBox.h"
+#include "ui/ResultWindow.h"
 #include "ui/Shape.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmMain.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -45,13 +47,14 @@ void checkFits(const QLabel *label)
 }
 
 // Rows one and two as "name #RRGGBB", the hidden ones left out.
-QStringList shownMeridians(const frmDisplay *display)
+QStringList shownMeridians(const QWidget *result)
 {
     QStringList rows;
     const struct {
         QLabel *label;
         Shape *circle;
-    } all[] = {{display->lblMeridianOne, display->shpColorOne}, {display->lblMeridianTwo, display->shpColorTwo}};
+    } all[] = {{control<QLabel>(result, "lblMeridianOne"), control<Shape>(result, "shpColorOne")},
+               {control<QLabel>(result, "lblMeridianTwo"), control<Shape>(result, "shpColorTwo")}};
     for (const auto &row : all) {
         // Label and circle are shown or hidden together.
         if (row.label->isHidden() != row.circle->isHidden())
@@ -62,9 +65,21 @@ QStringList shownMeridians(const frmDisplay *display)
     return rows;
 }
 
-bool showsPicture(const frmDisplay *display, int position)
+// The technique picture on screen is the one at this position of the image list.
+bool showsPicture(const QWidget *result, int position)
 {
-    return display->picMassageTechnique->picture().cacheKey() == ImageList::picture(position).cacheKey();
+    const QPixmap shown = control<PictureBox>(result, "picMassageTechnique")->picture();
+    return !shown.isNull() && shown.toImage() == ImageList::picture(position).toImage();
+}
+
+QLabel *label(const QWidget *result, const char *name)
+{
+    return control<QLabel>(result, name);
+}
+
+QTabWidget *tabWidget(const QWidget *result, const char *name)
+{
+    return control<QTabWidget>(result, name);
 }
 
 void clickTab(QTabWidget *tabs, int index)
@@ -74,13 +89,12 @@ void clickTab(QTabWidget *tabs, int index)
 
 } // namespace
 
-class TestShiatsu : public QObject
+class TestShiatsu : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void lookup_data();
     void lookup();
     void tabs_data();
@@ -89,40 +103,15 @@ private slots:
     void clickOnTheSelectedTabShowsItsTechnique();
     void keyboardSelectsATab();
     void outerTabsChangeNothing();
-    void loadRunsNoTabHandler();
+    void freshWindowShowsTheDesign();
     void oneTechniqueGoalAfterATwoTechniqueGoal();
-    void positionOutsideTheCatalogueWritesNothing();
-
-private:
-    frmDisplay *lookUp(int position);
-
-    std::unique_ptr<TestServices> m_fakes;
-    std::unique_ptr<Navigator> m_navigator;
+    void nothingPickedShowsNothing();
 };
 
 void TestShiatsu::init()
 {
-    shiatsu::intTwoTechniqueGoal = 0;
-    m_fakes = std::make_unique<TestServices>();
-    m_navigator = std::make_unique<Navigator>(m_fakes->services);
-    m_navigator->start();
-}
-
-void TestShiatsu::cleanup()
-{
-    m_navigator.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-frmDisplay *TestShiatsu::lookUp(int position)
-{
-    frmMain *main = m_navigator->mainWindow();
-    QTest::mouseClick(main->cmdProceed, Qt::LeftButton); // shiatsu is preselected
-    main->cmbShiatsuList->setCurrentIndex(position);
-    QTest::mouseClick(main->cmdGetMessageTechnique, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmDisplay *display = m_navigator->resultWindow();
-    return QTest::qWaitForWindowExposed(display) ? display : nullptr;
+    ProgramTest::init();
+    start();
 }
 
 void TestShiatsu::lookup_data()
@@ -198,52 +187,49 @@ void TestShiatsu::lookup()
     QFETCH(int, steps2);
     QFETCH(int, effects2);
 
-    QCOMPARE(m_navigator->mainWindow()->cmbShiatsuList->itemText(position), goal);
-    shiatsu::intTwoTechniqueGoal = 1;
-    frmDisplay *display = lookUp(position);
-    QVERIFY(display);
-    QCOMPARE(display->resultStack->currentWidget(), display->fraShiatsuResult);
+    QCOMPARE(control<QComboBox>(mainWindow(), "cmbShiatsuList")->itemText(position), goal);
+    ResultWindow *result = lookUpGoal(position);
+    QVERIFY(result);
+    QCOMPARE(control<QStackedWidget>(result, "resultStack")->currentWidget(), control(result, "fraShiatsuResult"));
     const bool twoTechniques = steps2 > 0;
 
     if (twoTechniques) {
-        QVERIFY(!display->sstabTech->isHidden());
-        QVERIFY(!display->sstabEffects->isHidden());
-        QCOMPARE(display->sstabTech->currentIndex(), 0);
-        QCOMPARE(display->sstabEffects->currentIndex(), 0);
-        for (auto [label, lines] : {std::pair{display->lblMssageTechnique1, steps1},
-                                    std::pair{display->lblEffectsOfTechnique1, effects1},
-                                    std::pair{display->lblmassageTechnique2, steps2},
-                                    std::pair{display->lblEffectsOfTechnique2, effects2}}) {
-            checkText(label->text(), lines);
-            checkFits(label);
+        QVERIFY(!tabWidget(result, "sstabTech")->isHidden());
+        QVERIFY(!tabWidget(result, "sstabEffects")->isHidden());
+        QCOMPARE(tabWidget(result, "sstabTech")->currentIndex(), 0);
+        QCOMPARE(tabWidget(result, "sstabEffects")->currentIndex(), 0);
+        for (auto [text, lines] : {std::pair{label(result, "lblMssageTechnique1"), steps1},
+                                   std::pair{label(result, "lblEffectsOfTechnique1"), effects1},
+                                   std::pair{label(result, "lblmassageTechnique2"), steps2},
+                                   std::pair{label(result, "lblEffectsOfTechnique2"), effects2}}) {
+            checkText(text->text(), lines);
+            checkFits(text);
         }
-        QCOMPARE(shiatsu::intTwoTechniqueGoal, short(position));
     } else {
-        QVERIFY(display->sstabTech->isHidden());
-        QVERIFY(display->sstabEffects->isHidden());
-        checkText(display->lblMassageTechnique->text(), steps1);
-        checkText(display->lblEffects->text(), effects1);
-        checkFits(display->lblMassageTechnique);
-        checkFits(display->lblEffects);
-        QCOMPARE(shiatsu::intTwoTechniqueGoal, short(1)); // left as it was
+        QVERIFY(tabWidget(result, "sstabTech")->isHidden());
+        QVERIFY(tabWidget(result, "sstabEffects")->isHidden());
+        checkText(label(result, "lblMassageTechnique")->text(), steps1);
+        checkText(label(result, "lblEffects")->text(), effects1);
+        checkFits(label(result, "lblMassageTechnique"));
+        checkFits(label(result, "lblEffects"));
     }
-    QVERIFY(display->lblMassageTechnique->isVisible() || twoTechniques);
+    QVERIFY(label(result, "lblMassageTechnique")->isVisible() || twoTechniques);
 
-    QVERIFY(showsPicture(display, picture1));
+    QVERIFY(showsPicture(result, picture1));
     // The picture box takes the size of its picture and its border.
-    QCOMPARE(display->picMassageTechnique->size(), QSize(110 + 2, 120 + 2));
-    QCOMPARE(shownMeridians(display), meridians1);
+    QCOMPARE(control(result, "picMassageTechnique")->size(), QSize(110 + 2, 120 + 2));
+    QCOMPARE(shownMeridians(result), meridians1);
     // No placeholder is ever shown as a result.
-    for (QLabel *label : {display->lblMeridianOne, display->lblMeridianTwo}) {
-        if (!label->isHidden())
-            QVERIFY(label->text() != QLatin1String("S.intestine Meridian"));
+    for (QLabel *row : {label(result, "lblMeridianOne"), label(result, "lblMeridianTwo")}) {
+        if (!row->isHidden())
+            QVERIFY(row->text() != QLatin1String("S.intestine Meridian"));
     }
 }
 
 void TestShiatsu::tabs_data()
 {
     QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("tabControl");
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("picture");
     QTest::addColumn<QStringList>("meridians");
@@ -273,121 +259,129 @@ void TestShiatsu::tabs_data()
 void TestShiatsu::tabs()
 {
     QFETCH(int, position);
-    QFETCH(QString, control);
+    QFETCH(QString, tabControl);
     QFETCH(int, tab);
     QFETCH(int, picture);
     QFETCH(QStringList, meridians);
 
-    frmDisplay *display = lookUp(position);
-    QVERIFY(display);
-    auto *tabs = display->findChild<QTabWidget *>(control);
-    if (tabs == display->sstabEffects)
-        clickTab(display->sstabMain, 1); // its page first
+    ResultWindow *result = lookUpGoal(position);
+    QVERIFY(result);
+    QTabWidget *clicked = tabWidget(result, tabControl.toLatin1().constData());
+    if (tabControl == QLatin1String("sstabEffects"))
+        clickTab(tabWidget(result, "sstabMain"), 1); // its page first
     // Technique 2, then (for tab 0) back to technique 1.
-    clickTab(tabs, 1);
+    clickTab(clicked, 1);
     if (tab == 0)
-        clickTab(tabs, 0);
-    QCOMPARE(tabs->currentIndex(), tab);
-    QVERIFY(showsPicture(display, picture));
-    QCOMPARE(shownMeridians(display), meridians);
+        clickTab(clicked, 0);
+    QCOMPARE(clicked->currentIndex(), tab);
+    QVERIFY(showsPicture(result, picture));
+    QCOMPARE(shownMeridians(result), meridians);
 }
 
 void TestShiatsu::tabsAreIndependent()
 {
-    frmDisplay *display = lookUp(0); // Concentration
-    QVERIFY(display);
-    const QString steps1 = display->lblMssageTechnique1->text();
-    clickTab(display->sstabMain, 1);
-    clickTab(display->sstabEffects, 1);
-    QCOMPARE(display->sstabTech->currentIndex(), 0); // left alone
-    QVERIFY(showsPicture(display, 2));
-    QCOMPARE(display->lblMssageTechnique1->text(), steps1);
-    clickTab(display->sstabMain, 0);
-    QVERIFY(showsPicture(display, 2)); // the outer tabs change nothing
-    QCOMPARE(display->sstabEffects->currentIndex(), 1);
+    ResultWindow *result = lookUpGoal(0); // Concentration
+    QVERIFY(result);
+    const QString steps1 = label(result, "lblMssageTechnique1")->text();
+    clickTab(tabWidget(result, "sstabMain"), 1);
+    clickTab(tabWidget(result, "sstabEffects"), 1);
+    QCOMPARE(tabWidget(result, "sstabTech")->currentIndex(), 0); // left alone
+    QVERIFY(showsPicture(result, 2));
+    QCOMPARE(label(result, "lblMssageTechnique1")->text(), steps1);
+    clickTab(tabWidget(result, "sstabMain"), 0);
+    QVERIFY(showsPicture(result, 2)); // the outer tabs change nothing
+    QCOMPARE(tabWidget(result, "sstabEffects")->currentIndex(), 1);
 }
 
 void TestShiatsu::clickOnTheSelectedTabShowsItsTechnique()
 {
     // The display follows the last tab the user picked, even one that was
     // already selected in its own control.
-    frmDisplay *display = lookUp(2); // Vitality
-    QVERIFY(display);
-    clickTab(display->sstabMain, 1);
-    clickTab(display->sstabEffects, 1);
-    QVERIFY(showsPicture(display, 15));
-    clickTab(display->sstabMain, 0);
-    clickTab(display->sstabTech, 0); // already selected
-    QVERIFY(showsPicture(display, 14));
-    QCOMPARE(shownMeridians(display), (QStringList{"Bladder Meridian #FFD700", "Lung Meridian #000000"}));
-    clickTab(display->sstabTech, 0); // the same technique twice: the same display
-    QVERIFY(showsPicture(display, 14));
+    ResultWindow *result = lookUpGoal(2); // Vitality
+    QVERIFY(result);
+    clickTab(tabWidget(result, "sstabMain"), 1);
+    clickTab(tabWidget(result, "sstabEffects"), 1);
+    QVERIFY(showsPicture(result, 15));
+    clickTab(tabWidget(result, "sstabMain"), 0);
+    clickTab(tabWidget(result, "sstabTech"), 0); // already selected
+    QVERIFY(showsPicture(result, 14));
+    QCOMPARE(shownMeridians(result), (QStringList{"Bladder Meridian #FFD700", "Lung Meridian #000000"}));
+    clickTab(tabWidget(result, "sstabTech"), 0); // the same technique twice: the same display
+    QVERIFY(showsPicture(result, 14));
 }
 
 void TestShiatsu::keyboardSelectsATab()
 {
-    frmDisplay *display = lookUp(1); // Memory
-    QVERIFY(display);
-    display->sstabTech->tabBar()->setFocus();
-    QTest::keyClick(display->sstabTech->tabBar(), Qt::Key_Right);
-    QCOMPARE(display->sstabTech->currentIndex(), 1);
-    QVERIFY(showsPicture(display, 12));
-    QCOMPARE(shownMeridians(display), QStringList{"Spleen Meridian #191970"});
+    ResultWindow *result = lookUpGoal(1); // Memory
+    QVERIFY(result);
+    QTabBar *bar = tabWidget(result, "sstabTech")->tabBar();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(tabWidget(result, "sstabTech")->currentIndex(), 1);
+    QVERIFY(showsPicture(result, 12));
+    QCOMPARE(shownMeridians(result), QStringList{"Spleen Meridian #191970"});
 }
 
 void TestShiatsu::outerTabsChangeNothing()
 {
-    frmDisplay *display = lookUp(11); // Metabolism, one technique, two meridians
-    QVERIFY(display);
-    const QStringList before = shownMeridians(display);
-    clickTab(display->sstabMain, 1);
-    QVERIFY(display->lblEffects->isVisible());
-    QVERIFY(!display->lblMassageTechnique->isVisible());
-    clickTab(display->sstabMain, 0);
-    QVERIFY(showsPicture(display, 13));
-    QCOMPARE(shownMeridians(display), before);
+    ResultWindow *result = lookUpGoal(11); // Metabolism, one technique, two meridians
+    QVERIFY(result);
+    const QStringList before = shownMeridians(result);
+    clickTab(tabWidget(result, "sstabMain"), 1);
+    QVERIFY(label(result, "lblEffects")->isVisible());
+    QVERIFY(!label(result, "lblMassageTechnique")->isVisible());
+    clickTab(tabWidget(result, "sstabMain"), 0);
+    QVERIFY(showsPicture(result, 13));
+    QCOMPARE(shownMeridians(result), before);
 }
 
-void TestShiatsu::loadRunsNoTabHandler()
+void TestShiatsu::freshWindowShowsTheDesign()
 {
-    // A result window fresh from its load, with a two-technique goal left
-    // over from before: nothing has touched its picture or meridians.
-    shiatsu::intTwoTechniqueGoal = 2;
-    frmDisplay *display = m_navigator->resultWindow();
-    QVERIFY(display->picMassageTechnique->picture().isNull());
-    QCOMPARE(display->lblMeridianOne->text(), QStringLiteral("S.intestine Meridian"));
-    QCOMPARE(display->lblMeridianTwo->text(), QStringLiteral("S.intestine Meridian"));
+    // A result window fresh from its load, after a two-technique goal was
+    // shown in an earlier one: nothing has touched its picture or meridians.
+    ResultWindow *earlier = lookUpGoal(2); // Vitality
+    QVERIFY(earlier);
+    QTest::mouseClick(control(earlier, "CmdBaCk"), Qt::LeftButton);
+    settle();
+    ResultWindow *result = resultWindow();
+    QVERIFY(result != earlier);
+    QVERIFY(control<PictureBox>(result, "picMassageTechnique")->picture().isNull());
+    QCOMPARE(label(result, "lblMeridianOne")->text(), QStringLiteral("S.intestine Meridian"));
+    QCOMPARE(label(result, "lblMeridianTwo")->text(), QStringLiteral("S.intestine Meridian"));
 }
 
 void TestShiatsu::oneTechniqueGoalAfterATwoTechniqueGoal()
 {
-    frmDisplay *display = lookUp(2); // Vitality
-    QVERIFY(display);
-    QCOMPARE(shiatsu::intTwoTechniqueGoal, short(2));
-    QTest::mouseClick(display->CmdBaCk, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResultWindow *result = lookUpGoal(2); // Vitality
+    QVERIFY(result);
+    QTest::mouseClick(control(result, "CmdBaCk"), Qt::LeftButton);
+    settle();
 
-    display = lookUp(14); // Energy Flow
-    QVERIFY(display);
-    QVERIFY(display->sstabTech->isHidden());
-    QVERIFY(display->sstabEffects->isHidden());
-    QVERIFY(display->lblMassageTechnique->isVisible());
-    QCOMPARE(display->lblmassageTechnique2->text(), QStringLiteral("tech")); // a fresh window
-    QCOMPARE(shiatsu::intTwoTechniqueGoal, short(2));
-    QCOMPARE(shownMeridians(display), QStringList{"Stomach Meridian #CD5C5C"});
+    result = lookUpGoal(14); // Energy Flow
+    QVERIFY(result);
+    QVERIFY(tabWidget(result, "sstabTech")->isHidden());
+    QVERIFY(tabWidget(result, "sstabEffects")->isHidden());
+    QVERIFY(label(result, "lblMassageTechnique")->isVisible());
+    QCOMPARE(label(result, "lblmassageTechnique2")->text(), QStringLiteral("tech")); // a fresh window
+    QVERIFY(showsPicture(result, 18));
+    QCOMPARE(shownMeridians(result), QStringList{"Stomach Meridian #CD5C5C"});
 }
 
-void TestShiatsu::positionOutsideTheCatalogueWritesNothing()
+void TestShiatsu::nothingPickedShowsNothing()
 {
-    shiatsu::intTwoTechniqueGoal = 1;
-    frmDisplay *display = m_navigator->resultWindow();
-    for (int position : {-1, 15}) {
-        shiatsu::showGoal(*display, position);
-        QCOMPARE(display->lblMassageTechnique->text(), QStringLiteral("tech"));
-        QCOMPARE(display->lblEffects->text(), QStringLiteral("effects"));
-        QVERIFY(display->picMassageTechnique->picture().isNull());
-        QCOMPARE(shiatsu::intTwoTechniqueGoal, short(1));
-    }
+    // A picker with no entry picked names no goal: the button stays on the
+    // main window and the result window waits as it was made.
+    MainWindow *main = mainWindow();
+    QTest::mouseClick(control(main, "cmdProceed"), Qt::LeftButton);
+    control<QComboBox>(main, "cmbShiatsuList")->setCurrentIndex(-1);
+    QTest::mouseClick(control(main, "cmdGetMessageTechnique"), Qt::LeftButton);
+    settle();
+    QCOMPARE(mainWindow(), main);
+    ResultWindow *result = resultWindow();
+    QVERIFY(result->isHidden());
+    QCOMPARE(label(result, "lblMassageTechnique")->text(), QStringLiteral("tech"));
+    QCOMPARE(label(result, "lblEffects")->text(), QStringLiteral("effects"));
+    QVERIFY(control<PictureBox>(result, "picMassageTechnique")->picture().isNull());
 }
 
 ZANTOR_TEST_MAIN(TestShiatsu)

@@ -1,9 +1,10 @@
 #pragma once
 
-// main() for widget tests: a QApplication with the program's own look, so
-// that windows are measured and drawn as users see them.
+// main() for widget tests: a QApplication with the program's own look and
+// language, so that windows are measured and drawn as users see them.
 
 #include "app/Appearance.h"
+#include "app/Translation.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,6 +14,7 @@
     {                                                                                              \
         QApplication app(argc, argv);                                                              \
         app::applyAppearance();                                                                    \
+        app::installTranslation();                                                                 \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

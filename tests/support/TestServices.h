@@ -4,11 +4,11 @@
 // script, random draws fixed in advance, a clock set by hand and a throwaway
 // settings file.
 
-#include "app/Clock.h"
-#include "app/MessageBoxes.h"
-#include "app/RandomSource.h"
-#include "app/Services.h"
+#include "core/Clock.h"
+#include "core/RandomSource.h"
 #include "links/SettingsStore.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Services.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,24 +2,32 @@
 // its caption; menus, tab pages, pointers and fonts as designed; every
 // caption readable inside its rectangle in the fonts this machine has.
 
+#include "Controls.h"
 #include "TestMain.h"
 #include "TestServices.h"
 
-#include "app/Appearance.h"
 #include "app/Navigator.h"
+#include "app/Translation.h"
+#include "core/Twips.h"
+#include "ui/AboutDialog.h"
 #include "ui/Artwork.h"
+#include "ui/DesignFonts.h"
+#include "ui/FarewellWindow.h"
 #include "ui/ImageList.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultWindow.h"
 #include "ui/TitledPanel.h"
-#include "ui/frmAbout.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -39,7 +47,7 @@ void addText(const char *window, const char *control, const char *text)
 
 int px(int twips)
 {
-    return qRound(twips / 15.0);
+    return toPixels(twips);
 }
 
 } // namespace
@@ -79,23 +87,30 @@ private slots:
 
 private:
     QWidget *window(const QString &name) const;
-    QWidget *control(const QString &windowName, const QString &name) const;
+    // A control by its window's and its own designed name; "window" is the
+    // window's client area.
+    QWidget *designed(const QString &windowName, const QString &name) const;
 
     std::unique_ptr<TestServices> m_fakes;
     std::unique_ptr<Navigator> m_navigator;
-    std::unique_ptr<frmAbout> m_about;
-    std::unique_ptr<frmFarewell> m_farewell;
+    std::unique_ptr<AboutDialog> m_about;
+    std::unique_ptr<FarewellWindow> m_farewell;
 };
 
 void TestDesigns::initTestCase()
 {
+    // The texts are checked as an English desktop shows them, through the
+    // program's translation for English.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    app::installTranslation();
+
     m_fakes = std::make_unique<TestServices>();
     m_navigator = std::make_unique<Navigator>(m_fakes->services);
     m_navigator->start();
     m_navigator->resultWindow()->show();
-    m_about = std::make_unique<frmAbout>();
+    m_about = std::make_unique<AboutDialog>();
     m_about->show();
-    m_farewell = std::make_unique<frmFarewell>(m_fakes->services);
+    m_farewell = std::make_unique<FarewellWindow>(m_fakes->services);
     m_farewell->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_farewell.get()));
 }
@@ -118,7 +133,7 @@ QWidget *TestDesigns::window(const QString &name) const
     return m_farewell.get();
 }
 
-QWidget *TestDesigns::control(const QString &windowName, const QString &name) const
+QWidget *TestDesigns::designed(const QString &windowName, const QString &name) const
 {
     QWidget *w = window(windowName);
     if (name == QLatin1String("window")) {
@@ -238,8 +253,8 @@ void TestDesigns::controlGeometry()
     QFETCH(QRect, twips);
     QFETCH(bool, autoSize);
 
-    QWidget *widget = control(windowName, name);
-    QWidget *container = control(windowName, inside);
+    QWidget *widget = designed(windowName, name);
+    QWidget *container = designed(windowName, inside);
     QVERIFY2(widget, "no such control");
     QVERIFY(container);
     QVERIFY(container->isAncestorOf(widget));
@@ -318,7 +333,7 @@ void TestDesigns::texts()
     QFETCH(QString, name);
     QFETCH(QString, text);
 
-    QWidget *widget = control(windowName, name);
+    QWidget *widget = designed(windowName, name);
     QVERIFY2(widget, "no such control");
     // Captions, texts and panel titles alike.
     QString actual;
@@ -355,7 +370,7 @@ void TestDesigns::paragraphsBeginAsDesigned()
     QFETCH(QString, name);
     QFETCH(QString, text);
 
-    auto *label = qobject_cast<QLabel *>(control(windowName, name));
+    auto *label = qobject_cast<QLabel *>(designed(windowName, name));
     QVERIFY(label);
     QVERIFY2(label->text().startsWith(text), qPrintable(label->text()));
     QVERIFY(!label->text().isEmpty());
@@ -430,7 +445,7 @@ void TestDesigns::windows()
 
     QWidget *w = window(windowName);
     QCOMPARE(w->windowTitle(), QStringLiteral("Zantor Reflexology v1.95"));
-    QCOMPARE(control(windowName, QStringLiteral("window"))->size(),
+    QCOMPARE(designed(windowName, QStringLiteral("window"))->size(),
              QSize(px(clientTwips.width()), px(clientTwips.height())));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -438,7 +453,7 @@ void TestDesigns::windows()
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!w->windowIcon().isNull());
     QCOMPARE(w->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
-    QCOMPARE(w->font().family(), app::fontFamilyFor(QStringLiteral("Verdana")));
+    QCOMPARE(w->font().family(), ui::fontFamilyFor(QStringLiteral("Verdana")));
     QCOMPARE(w->font().pointSizeF(), 8.25);
 }
 
@@ -464,7 +479,7 @@ void TestDesigns::handPointer()
     QFETCH(QString, windowName);
     QFETCH(QString, name);
 
-    QWidget *widget = control(windowName, name);
+    QWidget *widget = designed(windowName, name);
     QVERIFY(widget);
     QCOMPARE(widget->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(widget->cursor().pixmap().size(), QSize(32, 32));
@@ -504,8 +519,8 @@ void TestDesigns::fonts()
 
     // The designed family, or where this machine lacks it, its stand-in; and
     // the face drawn is that family, not some other fallback.
-    const QFont font = control(windowName, name)->font();
-    QCOMPARE(font.family(), app::fontFamilyFor(family));
+    const QFont font = designed(windowName, name)->font();
+    QCOMPARE(font.family(), ui::fontFamilyFor(family));
     QCOMPARE(QFontInfo(font).family(), font.family());
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.bold(), bold);
@@ -527,15 +542,15 @@ void TestDesigns::fontStandIns()
     QFETCH(QString, standIn);
 
     if (QFontDatabase::families().contains(designed, Qt::CaseInsensitive)) {
-        QCOMPARE(app::fontFamilyFor(designed), designed);
+        QCOMPARE(ui::fontFamilyFor(designed), designed);
         QSKIP("this machine has the designed font");
     }
-    QCOMPARE(app::fontFamilyFor(designed), standIn);
+    QCOMPARE(ui::fontFamilyFor(designed), standIn);
     // Drawn in the stand-in, not in whatever the font configuration offers
     // for the missing family.
-    QCOMPARE(QFontInfo(QFont(app::fontFamilyFor(designed))).family(), standIn);
+    QCOMPARE(QFontInfo(QFont(ui::fontFamilyFor(designed))).family(), standIn);
     // Families the machine has are kept.
-    QCOMPARE(app::fontFamilyFor(standIn), standIn);
+    QCOMPARE(ui::fontFamilyFor(standIn), standIn);
 }
 
 void TestDesigns::panelTitleFonts_data()
@@ -555,12 +570,12 @@ void TestDesigns::panelTitleFonts()
     QFETCH(QString, name);
     QFETCH(QString, family);
 
-    auto *panel = qobject_cast<TitledPanel *>(control(windowName, name));
+    auto *panel = qobject_cast<TitledPanel *>(designed(windowName, name));
     QVERIFY(panel);
     // The title as drawn: its own settings over the panel's font.
     const QFont title = panel->titleFont().resolve(panel->font());
     QVERIFY(title.bold());
-    QCOMPARE(title.family(), app::fontFamilyFor(family));
+    QCOMPARE(title.family(), ui::fontFamilyFor(family));
     QCOMPARE(QFontInfo(title).family(), title.family());
 }
 
@@ -602,34 +617,37 @@ void TestDesigns::captionsFitTheirRectangles()
 
 void TestDesigns::panelsAndLabelsInFront()
 {
-    frmMain *main = m_navigator->mainWindow();
-    QCOMPARE(main->panelStack->currentWidget(), main->fraMain);
-    QCOMPARE(main->panelStack->count(), 3);
-    for (QWidget *panel : {main->fraMain, main->fraReflexology, main->fraShiatsu})
-        QCOMPARE(panel->geometry(), main->panelStack->rect());
+    QWidget *main = m_navigator->mainWindow();
+    auto *panels = control<QStackedWidget>(main, "panelStack");
+    QCOMPARE(panels->currentWidget(), control(main, "fraMain"));
+    QCOMPARE(panels->count(), 3);
+    for (const char *panel : {"fraMain", "fraReflexology", "fraShiatsu"})
+        QCOMPARE(control(main, panel)->geometry(), panels->rect());
     // The full-brand label starts in front of the co-brand label (the
     // fake draw keeps the design order).
-    QCOMPARE(main->Frame5->childAt(main->lblCobrand->geometry().center()), main->lblFullBrand);
-    QCOMPARE(main->lblFullBrand->geometry(), main->lblCobrand->geometry());
+    QWidget *fullBrand = control(main, "lblFullBrand");
+    QWidget *coBrand = control(main, "lblCobrand");
+    QCOMPARE(control(main, "Frame5")->childAt(coBrand->geometry().center()), fullBrand);
+    QCOMPARE(fullBrand->geometry(), coBrand->geometry());
 
-    frmDisplay *display = m_navigator->resultWindow();
-    QCOMPARE(display->chartStack->currentWidget(), display->frmHandChart);
-    QCOMPARE(display->resultStack->count(), 2);
-    QCOMPARE(display->chartStack->count(), 2);
+    QWidget *result = m_navigator->resultWindow();
+    QCOMPARE(control<QStackedWidget>(result, "chartStack")->currentWidget(), control(result, "frmHandChart"));
+    QCOMPARE(control<QStackedWidget>(result, "resultStack")->count(), 2);
+    QCOMPARE(control<QStackedWidget>(result, "chartStack")->count(), 2);
 }
 
 void TestDesigns::tabControls()
 {
-    frmDisplay *display = m_navigator->resultWindow();
+    QWidget *result = m_navigator->resultWindow();
     struct Tabs {
         QTabWidget *tabs;
         QStringList captions;
         bool hidden;
     };
     const Tabs all[] = {
-        {display->sstabMain, {"Massage Technique", "Effects"}, false},
-        {display->sstabTech, {"Massage Technique 1", "Massage Technique 2"}, true},
-        {display->sstabEffects, {"Effects Of Technique 1", "Effects Of Technique 2"}, true},
+        {control<QTabWidget>(result, "sstabMain"), {"Massage Technique", "Effects"}, false},
+        {control<QTabWidget>(result, "sstabTech"), {"Massage Technique 1", "Massage Technique 2"}, true},
+        {control<QTabWidget>(result, "sstabEffects"), {"Effects Of Technique 1", "Effects Of Technique 2"}, true},
     };
     for (const Tabs &t : all) {
         QStringList captions;
@@ -639,45 +657,46 @@ void TestDesigns::tabControls()
         QCOMPARE(t.tabs->isHidden(), t.hidden);
         QCOMPARE(t.tabs->currentIndex(), 0); // the load selects the first pages
     }
-    QCOMPARE(display->sstabMain->tabBar()->font().pointSizeF(), 12.0);
-    QVERIFY(display->sstabMain->tabBar()->font().bold());
-    QCOMPARE(display->sstabEffects->tabBar()->font().family(), app::fontFamilyFor(QStringLiteral("Tahoma")));
-    QVERIFY(display->sstabTech->tabBar()->font().underline());
+    QCOMPARE(all[0].tabs->tabBar()->font().pointSizeF(), 12.0);
+    QVERIFY(all[0].tabs->tabBar()->font().bold());
+    QCOMPARE(all[2].tabs->tabBar()->font().family(), ui::fontFamilyFor(QStringLiteral("Tahoma")));
+    QVERIFY(all[1].tabs->tabBar()->font().underline());
     // The pages keep the window's font.
-    QCOMPARE(display->lblMssageTechnique1->font().pointSizeF(), 8.25);
+    QCOMPARE(control(result, "lblMssageTechnique1")->font().pointSizeF(), 8.25);
 }
 
 void TestDesigns::pageControlsSeenOnlyOnTheirPage()
 {
-    frmDisplay *display = m_navigator->resultWindow();
-    display->showResultPanel(display->fraShiatsuResult);
-    display->sstabMain->setCurrentIndex(0);
-    QVERIFY(display->lblMassageTechnique->isVisible());
-    QVERIFY(!display->lblEffects->isVisible());
-    display->sstabMain->setCurrentIndex(1);
-    QVERIFY(!display->lblMassageTechnique->isVisible());
-    QVERIFY(display->lblEffects->isVisible());
-    display->sstabMain->setCurrentIndex(0);
+    QWidget *result = m_navigator->resultWindow();
+    auto *panels = control<QStackedWidget>(result, "resultStack");
+    QWidget *before = panels->currentWidget();
+    panels->setCurrentWidget(control(result, "fraShiatsuResult"));
+    auto *tabs = control<QTabWidget>(result, "sstabMain");
+    tabs->setCurrentIndex(0);
+    QVERIFY(control(result, "lblMassageTechnique")->isVisible());
+    QVERIFY(!control(result, "lblEffects")->isVisible());
+    tabs->setCurrentIndex(1);
+    QVERIFY(!control(result, "lblMassageTechnique")->isVisible());
+    QVERIFY(control(result, "lblEffects")->isVisible());
+    tabs->setCurrentIndex(0);
+    panels->setCurrentWidget(before);
 }
 
 void TestDesigns::imageList()
 {
-    QObject *list = m_navigator->mainWindow()->fraShiatsu->findChild<QObject *>(QStringLiteral("IMGList"));
-    QVERIFY(list);
+    QVERIFY(control<QObject>(control(m_navigator->mainWindow(), "fraShiatsu"), "IMGList"));
     QCOMPARE(ImageList::count(), 18);
-    const QStringList keys{"Concentration1", "Concentration2", "Decision Making", "ClearThinking",
-                           "Discrimination", "CreativeThinking", "Tolerance", "FreshEnergy",
-                           "HeadAches", "FriendShips", "Memory1", "Memory2", "Metabolism",
-                           "Vitality1", "Vitality2", "Circulation", "Creativity", "EnergyFlow"};
     for (int position = 1; position <= 18; ++position) {
-        QCOMPARE(ImageList::key(position), keys[position - 1]);
         const QPixmap picture = ImageList::picture(position);
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(110, 120));
+        // Each technique has a picture of its own.
+        for (int other = 1; other < position; ++other)
+            QVERIFY(picture.toImage() != ImageList::picture(other).toImage());
     }
     QVERIFY(ImageList::picture(0).isNull());
     QVERIFY(ImageList::picture(19).isNull());
     // Readable while no main window exists.
-    m_navigator->mainWindow()->cmdGetMessageTechnique_Click();
+    control<QPushButton>(m_navigator->mainWindow(), "cmdGetMessageTechnique")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_navigator->mainWindow());
     QVERIFY(!ImageList::picture(12).isNull());

@@ -3,7 +3,7 @@
 // Which of the two overlapping promotional labels of the main window's
 // bottom band lies in front. Chosen once per run, at start-up.
 
-namespace app {
+namespace links {
 
 enum class Promotion {
     CoBrand,     // the co-branding offer in front
@@ -18,4 +18,4 @@ int promotionNumber(double r);
 // n = 1, 3, 5: co-brand; 2, 4, 6: full brand; 7: the design order.
 Promotion promotionFor(double r);
 
-} // namespace app
+} // namespace links

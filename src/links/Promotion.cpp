@@ -1,8 +1,8 @@
-#include "app/Promotion.h"
+#include "links/Promotion.h"
 
 #include <cmath>
 
-namespace app {
+namespace links {
 
 int promotionNumber(double r)
 {
@@ -24,4 +24,4 @@ Promotion promotionFor(double r)
     return n % 2 == 1 ? Promotion::CoBrand : Promotion::FullBrand;
 }
 
-} // namespace app
+} // namespace links

@@ -1,22 +1,27 @@
 #pragma once
 
-#include "ui_frmAbout.h"
-
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class frmAbout;
+}
 
 // The about window: the program's name and version, a short description and
 // three links to the project's web site.
-class frmAbout : public QDialog, public Ui::frmAbout
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget *parent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
+    ~AboutDialog() override;
 
     // Opens a new about window modally, without an owner window, and returns
     // once it has been closed.
     static void showModal();
 
-public slots:
-    void cmdOK_Click();
+private:
+    const std::unique_ptr<Ui::frmAbout> m_ui;
 };

@@ -1,0 +1,178 @@
+#include "ui/FarewellWindow.h"
+#include "ui_FarewellWindow.h"
+
+#include "core/CatalogueText.h"
+#include "core/RandomSource.h"
+#include "links/FarewellAppeals.h"
+#include "links/Referral.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/Artwork.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PageLinks.h"
+#include "ui/Services.h"
+#include "ui/WebBrowser.h"
+#include "ui/WindowDesign.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+
+// The text boxes of the form and the hint each shows while empty: the text
+// the design gives it (so the hints share its translations).
+struct Placeholder {
+    const char *box;
+    const char *text;
+};
+constexpr Placeholder kPlaceholders[] = {
+    {"txtName", QT_TRANSLATE_NOOP("frmFarewell", "Your Name")},
+    {"txtEmail", QT_TRANSLATE_NOOP("frmFarewell", "Your Email Address")},
+    {"txtFriendName", QT_TRANSLATE_NOOP("frmFarewell", "Friend's Name")},
+    {"txtFriendEmail", QT_TRANSLATE_NOOP("frmFarewell", "Friend's Email Address")},
+    {"txtMessage", QT_TRANSLATE_NOOP("frmFarewell", "Your Message")},
+};
+
+QString placeholderOf(const char *box)
+{
+    for (const Placeholder &p : kPlaceholders) {
+        if (qstrcmp(p.box, box) == 0)
+            return QCoreApplication::translate("frmFarewell", p.text);
+    }
+    return {};
+}
+
+QString textOf(QObject *box)
+{
+    return box->property("text").toString();
+}
+
+QString problemText(links::ReferralProblem problem)
+{
+    using links::ReferralProblem;
+    switch (problem) {
+    case ReferralProblem::None:
+        break;
+    case ReferralProblem::SameAddresses:
+        return FarewellWindow::tr("Please Enter Distinct Email Addresses");
+    case ReferralProblem::ImproperAddress:
+        return FarewellWindow::tr("Please Enter Proper Email Address");
+    case ReferralProblem::MissingName:
+        return FarewellWindow::tr("Please Enter Your Name");
+    case ReferralProblem::MissingEmail:
+        return FarewellWindow::tr("Please Enter Your Email");
+    case ReferralProblem::MissingMessage:
+        return FarewellWindow::tr("Please Enter Your Message");
+    case ReferralProblem::MissingFriendName:
+        return FarewellWindow::tr("Please Enter Your Friend's Name");
+    case ReferralProblem::MissingFriendEmail:
+        return FarewellWindow::tr("Please Enter Your Friend's Email");
+    }
+    return {};
+}
+
+} // namespace
+
+FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::frmFarewell>())
+    , m_services(services)
+{
+    m_ui->setupUi(this);
+    load();
+    ui::finishDesign(this);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The message box lies out of sight below the panel: Tab never takes the
+    // user into it.
+    m_ui->txtMessage->setFocusPolicy(Qt::NoFocus);
+
+    connect(m_ui->cmdClose, &QPushButton::clicked, this, &FarewellWindow::exitRequested);
+    connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &FarewellWindow::referAFriend);
+    connect(m_ui->Check1, &QCheckBox::clicked, this, &FarewellWindow::visitDiscussionBoard);
+    ui::connectPageLinks(this);
+    for (const Placeholder &p : kPlaceholders)
+        findChild<QWidget *>(QLatin1String(p.box))->installEventFilter(this);
+}
+
+FarewellWindow::~FarewellWindow() = default;
+
+void FarewellWindow::load()
+{
+    setWindowTitle(ui::applicationTitle());
+    m_ui->lblFarewellCaption->setText(ui::applicationTitle());
+    m_ui->picFarewellIcon->setPicture(Artwork::applicationIcon().pixmap(32, 32));
+    m_services.random.seedFromClock();
+    const auto appeal = links::kFarewellAppeals[size_t(links::appealNumber(m_services.random.draw()))];
+    m_ui->Label2->setText(catalogueText("FarewellAppeals", appeal));
+}
+
+void FarewellWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit exitRequested();
+}
+
+void FarewellWindow::visitDiscussionBoard()
+{
+    // Acts when the box becomes checked, and clears the check again.
+    if (!m_ui->Check1->isChecked())
+        return;
+    m_ui->Check1->setChecked(false);
+    ui::openPage(links::WebPage::Home);
+}
+
+void FarewellWindow::referAFriend()
+{
+    const links::Referral referral{
+        links::trimBlanks(m_ui->txtName->text()),
+        links::trimBlanks(m_ui->txtEmail->text()),
+        links::trimBlanks(m_ui->txtMessage->text()),
+        links::trimBlanks(m_ui->txtFriendName->text()),
+        links::trimBlanks(m_ui->txtFriendEmail->text()),
+    };
+    const links::Referral placeholders{
+        placeholderOf("txtName"),       placeholderOf("txtEmail"),
+        placeholderOf("txtMessage"),    placeholderOf("txtFriendName"),
+        placeholderOf("txtFriendEmail"),
+    };
+    const links::ReferralProblem problem = links::referralProblem(referral, placeholders);
+    if (problem != links::ReferralProblem::None) {
+        m_services.boxes.critical(this, problemText(problem));
+        return;
+    }
+    ui::openWebAddress(links::referralAddress(referral));
+}
+
+bool FarewellWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // Only focus moving between controls counts, not the window losing
+        // it to a message box or another program.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        const QString placeholder = placeholderOf(watched->objectName().toLatin1().constData());
+        if (placeholder.isEmpty())
+            break;
+        const QString trimmed = links::trimBlanks(textOf(watched));
+        if (event->type() == QEvent::FocusIn && trimmed == placeholder)
+            watched->setProperty("text", QString());
+        else if (event->type() == QEvent::FocusOut && trimmed.isEmpty())
+            watched->setProperty("text", placeholder);
+        break;
+    }
+    case QEvent::KeyPress:
+        if ((watched == m_ui->txtEmail || watched == m_ui->txtFriendEmail)
+            && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
+            m_services.boxes.critical(this, tr("Email Address Cannot Contain Space"));
+            static_cast<QWidget *>(watched)->setFocus();
+            return true; // the blank is dropped
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class frmFarewell;
+}
+struct Services;
+
+// The exit window, shown when the user closes the main or the result window:
+// a farewell with one of four appeals, a refer-a-friend form and links.
+// Leaving it, by its Exit button or its close box, asks to end the program.
+class FarewellWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FarewellWindow(Services &services, QWidget *parent = nullptr);
+    ~FarewellWindow() override;
+
+signals:
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void load();
+    void referAFriend();
+    void visitDiscussionBoard();
+
+    const std::unique_ptr<Ui::frmFarewell> m_ui;
+    Services &m_services;
+};

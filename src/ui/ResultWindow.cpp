@@ -1,0 +1,228 @@
+#include "ui/ResultWindow.h"
+#include "ui_ResultWindow.h"
+
+#include "core/CatalogueText.h"
+#include "reflexology/AilmentCatalogue.h"
+#include "shiatsu/GoalCatalogue.h"
+#include "ui/AboutDialog.h"
+#include "ui/ImageList.h"
+#include "ui/PageLinks.h"
+#include "ui/WindowDesign.h"
+
+#include <QCloseEvent>
+#include <QShortcut>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+// Lines of a catalogue, as one text: the lines joined by `separator`, none
+// after the last.
+QString joined(const char *context, std::span<const std::string_view> lines, QLatin1String separator)
+{
+    QStringList list;
+    for (std::string_view line : lines)
+        list << catalogueText(context, line);
+    return list.join(separator);
+}
+
+} // namespace
+
+ResultWindow::ResultWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::frmDisplay>())
+{
+    m_ui->setupUi(this);
+    m_labels = {m_ui->lblReflexPoints1, m_ui->lblReflexPoints2, m_ui->lblReflexPoints3,
+                m_ui->lblReflexPoints4, m_ui->lblReflexPoints5, m_ui->lblReflexPoints6,
+                m_ui->lblReflexPoints7, m_ui->lblReflexPoints8};
+    m_charts = {m_ui->Picture1, m_ui->Picture2, m_ui->Picture3, m_ui->Picture6};
+    ui::finishDesign(this);
+
+    connect(m_ui->CmdBaCk, &QPushButton::clicked, this, &ResultWindow::backRequested);
+    connect(m_ui->mnuFileBack, &QAction::triggered, this, &ResultWindow::backRequested);
+    connect(m_ui->mnuExit, &QAction::triggered, this, &ResultWindow::close);
+    connect(m_ui->mnuAbout, &QAction::triggered, this, &AboutDialog::showModal);
+    connect(m_ui->cmdFootChart, &QPushButton::clicked, this, &ResultWindow::showFootChart);
+    connect(m_ui->cmdHandChart, &QPushButton::clicked, this, &ResultWindow::showHandChart);
+    ui::connectPageLinks(this);
+
+    // Enter and Esc press the Foot Chart button, whatever has the focus.
+    for (QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                             QKeySequence(Qt::Key_Escape)}) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, m_ui->cmdFootChart, &QPushButton::click);
+    }
+    watchPointerMoves();
+
+    // The design state: first tabs, the hand chart in front, and the Hand
+    // Chart button first in the tab order, with the focus.
+    m_ui->sstabMain->setCurrentIndex(0);
+    m_ui->sstabTech->setCurrentIndex(0);
+    m_ui->sstabEffects->setCurrentIndex(0);
+    m_ui->chartStack->setCurrentWidget(m_ui->frmHandChart);
+    setTabOrder(m_ui->cmdHandChart, m_ui->cmdFootChart);
+    m_ui->cmdHandChart->setFocus();
+
+    // Connected after the first tabs are selected: the tabs answer the
+    // user's selections only. A click on the tab already selected is a
+    // selection too.
+    for (QTabWidget *tabs : {m_ui->sstabTech, m_ui->sstabEffects}) {
+        connect(tabs, &QTabWidget::currentChanged, this, &ResultWindow::showTechniqueOfTab);
+        connect(tabs->tabBar(), &QTabBar::tabBarClicked, this, [this, tabs](int index) {
+            if (index == tabs->currentIndex())
+                showTechniqueOfTab(index);
+        });
+    }
+}
+
+ResultWindow::~ResultWindow() = default;
+
+void ResultWindow::showAilment(const reflexology::Ailment &ailment)
+{
+    m_ui->txtDiseaseRelatedTo->setText(catalogueText("Ailments", ailment.bodySystem));
+    m_ui->txtEffectedArea->setText(joined("Ailments", ailment.affectedAreas, QLatin1String("\r\n")));
+    m_labelPoints = reflexology::labelPoints(ailment);
+    for (size_t i = 0; i < ailment.reflexPoints.size() && i < m_labels.size(); ++i)
+        m_labels[i]->setText(catalogueText("ReflexPoints", ailment.reflexPoints[i]));
+    showLabelsOfPointsWithoutHandSpots(m_ui->chartStack->currentWidget() != m_ui->frmHandChart);
+    m_ui->resultStack->setCurrentWidget(m_ui->fraReflexologyResult);
+}
+
+void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
+{
+    m_goal = &goal;
+    const shiatsu::MassageTechnique &first = goal.techniques[0];
+    const QLatin1String paragraphs("\r\n\r\n");
+    if (goal.techniques.size() == 2) {
+        const shiatsu::MassageTechnique &second = goal.techniques[1];
+        m_ui->lblMssageTechnique1->setText(joined("Goals", first.steps, paragraphs));
+        m_ui->lblEffectsOfTechnique1->setText(joined("Goals", first.effects, paragraphs));
+        m_ui->lblmassageTechnique2->setText(joined("Goals", second.steps, paragraphs));
+        m_ui->lblEffectsOfTechnique2->setText(joined("Goals", second.effects, paragraphs));
+        m_ui->sstabEffects->setVisible(true);
+        m_ui->sstabTech->setVisible(true);
+    } else {
+        m_ui->lblMassageTechnique->setText(joined("Goals", first.steps, paragraphs));
+        m_ui->lblEffects->setText(joined("Goals", first.effects, paragraphs));
+    }
+    showPictureAndMeridians(first);
+    m_ui->resultStack->setCurrentWidget(m_ui->fraShiatsuResult);
+}
+
+void ResultWindow::showTechniqueOfTab(int tab)
+{
+    if (m_goal && m_goal->techniques.size() == 2 && (tab == 0 || tab == 1))
+        showPictureAndMeridians(m_goal->techniques[size_t(tab)]);
+}
+
+void ResultWindow::showPictureAndMeridians(const shiatsu::MassageTechnique &technique)
+{
+    m_ui->picMassageTechnique->setPicture(ImageList::picture(technique.picture));
+
+    const auto meridians = technique.meridians;
+    const bool rowOne = !meridians.empty();
+    const bool rowTwo = meridians.size() > 1;
+    if (rowOne) {
+        m_ui->lblMeridianOne->setText(catalogueText("Meridians", meridians[0]->name));
+        m_ui->shpColorOne->setFillColor(QColor::fromRgb(meridians[0]->rgb));
+    }
+    if (rowTwo) {
+        m_ui->lblMeridianTwo->setText(catalogueText("Meridians", meridians[1]->name));
+        m_ui->shpColorTwo->setFillColor(QColor::fromRgb(meridians[1]->rgb));
+    }
+    m_ui->lblMeridianOne->setVisible(rowOne);
+    m_ui->shpColorOne->setVisible(rowOne);
+    m_ui->lblMeridianTwo->setVisible(rowTwo);
+    m_ui->shpColorTwo->setVisible(rowTwo);
+}
+
+void ResultWindow::showFootChart()
+{
+    m_ui->chartStack->setCurrentWidget(m_ui->frmFootChart);
+    showLabelsOfPointsWithoutHandSpots(true);
+}
+
+void ResultWindow::showHandChart()
+{
+    m_ui->chartStack->setCurrentWidget(m_ui->frmHandChart);
+    showLabelsOfPointsWithoutHandSpots(false);
+}
+
+void ResultWindow::showLabelsOfPointsWithoutHandSpots(bool visible)
+{
+    for (size_t i = 0; i < m_labels.size(); ++i) {
+        if (reflexology::hiddenOnHandChart(m_labelPoints[i]))
+            m_labels[i]->setVisible(visible);
+    }
+}
+
+void ResultWindow::lightReflexPoint(int number)
+{
+    if (number < 1 || number > int(m_labels.size()))
+        return;
+    QLabel *label = m_labels[size_t(number - 1)];
+    // An empty label has nothing to point at: the arrow, from now on.
+    if (label->text().isEmpty())
+        label->setCursor(Qt::ArrowCursor);
+    if (const reflexology::ReflexPoint *point = m_labelPoints[size_t(number - 1)]) {
+        for (ChartView *chart : m_charts)
+            chart->lightReflexPoint(*point);
+    }
+}
+
+void ResultWindow::clearReflexSpots()
+{
+    for (ChartView *chart : m_charts)
+        chart->clearReflexSpots();
+}
+
+void ResultWindow::watchPointerMoves()
+{
+    // A pointer move never bubbles up to a parent: only the areas below react
+    // to moves over themselves.
+    for (QWidget *child : m_ui->clientArea->findChildren<QWidget *>())
+        child->setAttribute(Qt::WA_NoMousePropagation);
+
+    QWidget *clearingAreas[] = {m_ui->clientArea,   m_ui->Frame2,   m_ui->Frame4,
+                                m_ui->frmFootChart, m_ui->frmHandChart, m_ui->Picture2,
+                                m_ui->Picture3,     m_ui->Picture6};
+    for (QWidget *area : clearingAreas) {
+        area->setMouseTracking(true);
+        area->installEventFilter(this);
+    }
+    for (QLabel *label : m_labels) {
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
+    for (QPushButton *button : {m_ui->cmdFootChart, m_ui->cmdHandChart}) {
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+    }
+}
+
+bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseMove)
+        return QMainWindow::eventFilter(watched, event);
+
+    if (watched == m_ui->cmdFootChart) {
+        m_ui->cmdFootChart->setToolTip(tr("Click here to see the reflex points on Foot Chart"));
+    } else if (watched == m_ui->cmdHandChart) {
+        m_ui->cmdHandChart->setToolTip(tr("Click here to see the reflex points on Hand Chart"));
+    } else {
+        const auto label = std::find(m_labels.begin(), m_labels.end(), watched);
+        if (label != m_labels.end())
+            lightReflexPoint(int(label - m_labels.begin()) + 1);
+        else
+            clearReflexSpots();
+    }
+    return false;
+}
+
+void ResultWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closedByUser();
+}

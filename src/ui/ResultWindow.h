@@ -1,0 +1,80 @@
+#pragma once
+
+#include "reflexology/SpotCatalogue.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class frmDisplay;
+}
+namespace reflexology {
+struct Ailment;
+}
+namespace shiatsu {
+struct MassageTechnique;
+struct ShiatsuGoal;
+}
+class ChartView;
+class QLabel;
+
+// The result window: the reflexology result (reflex points, foot and hand
+// charts) and the shiatsu result (technique tabs, picture, meridians), two
+// panels in one place with one of them in front. It is made hidden, in its
+// design state, and shows one ailment or one goal for its whole life.
+//
+// Resting the pointer on a reflex-point label lights that point's spots on
+// both charts; moving on over the window's background, the reflex-point
+// panel, a chart panel or the pictures Picture2, Picture3 and Picture6
+// clears them. Everything else keeps them lit.
+class ResultWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ResultWindow(QWidget *parent = nullptr);
+    ~ResultWindow() override;
+
+    // Writes the ailment's body system, affected areas and reflex points,
+    // hides the labels of points the hand chart cannot show, and brings the
+    // reflexology result to the front.
+    void showAilment(const reflexology::Ailment &ailment);
+    // Writes the goal's technique (or two, on tabs), its effects, picture
+    // and meridians, and brings the shiatsu result to the front.
+    void showGoal(const shiatsu::ShiatsuGoal &goal);
+
+signals:
+    void backRequested();
+    // The user closed the window (close box or Exit).
+    void closedByUser();
+
+public slots:
+    // Brings a chart to the front. Labels of points without a hand spot are
+    // shown with the foot chart and hidden with the hand chart.
+    void showFootChart();
+    void showHandChart();
+    // Lights the spots of the point that reflex-point label `number` (1 to 8)
+    // shows, on both charts; spots lit before stay lit.
+    void lightReflexPoint(int number);
+    void clearReflexSpots();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watchPointerMoves();
+    void showLabelsOfPointsWithoutHandSpots(bool visible);
+    void showTechniqueOfTab(int tab);
+    void showPictureAndMeridians(const shiatsu::MassageTechnique &technique);
+
+    const std::unique_ptr<Ui::frmDisplay> m_ui;
+    std::array<QLabel *, reflexology::kReflexPointLabelCount> m_labels{};
+    // The point each label shows; nullptr where it shows none.
+    std::array<const reflexology::ReflexPoint *, reflexology::kReflexPointLabelCount> m_labelPoints{};
+    std::array<ChartView *, 4> m_charts{};
+    // The goal shown; its techniques follow the technique and effects tabs.
+    const shiatsu::ShiatsuGoal *m_goal = nullptr;
+};
