@@ -198,8 +198,8 @@ QString TestSoak::actOnMain(MainWindow *main)
         return QStringLiteral("About, then Esc");
     }
     if (roll < 12) {
-        const char *links[] = {"mnuOnline", "mnuVisit", "mnuUpdate", "mnuDonate", "mm"};
-        const char *link = links[pick(5)];
+        const char *links[] = {"mnuOnline", "mnuVisit", "mnuUpdate", "mnuDonate"};
+        const char *link = links[pick(4)];
         control<QAction>(main, link)->trigger();
         return QStringLiteral("menu %1").arg(QLatin1String(link));
     }

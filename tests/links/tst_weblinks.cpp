@@ -101,7 +101,6 @@ void TestWebLinks::controlOpensItsPage_data()
         QTest::addRow("%s Check for Software Update", window) << window << "mnuUpdate" << "download-web-page" << 0.5;
         QTest::addRow("%s Donate", window) << window << "mnuDonate" << "donate" << 0.5;
         QTest::addRow("%s full brand label", window) << window << "lblFullBrand" << "fully-branded" << 0.5;
-        QTest::addRow("%s Make Money Online", window) << window << "mm" << "fully-branded" << 0.5;
     }
     QTest::newRow("frmMain co-brand label in front") << "frmMain" << "lblCobrand" << "co-brand" << 0.0;
     QTest::newRow("frmAbout home page link") << "frmAbout" << "lblHomePage" << "home-page" << 0.0;

@@ -408,8 +408,11 @@ void TestDesigns::menus()
     auto *mainWindow = qobject_cast<QMainWindow *>(window(windowName));
     QStringList actual;
     for (QAction *entry : mainWindow->menuBar()->actions()) {
-        // Every entry is shown and enabled: the two commands act on the menu bar itself.
-        QVERIFY(entry->isVisible() && entry->isEnabled());
+        // Every entry but the command "Make Money Online" is shown and
+        // enabled; that one is hidden (its page is one of the promotional
+        // links).
+        QCOMPARE(entry->isVisible(), entry->objectName() != QLatin1String("mm"));
+        QCOMPARE(entry->isEnabled(), entry->isVisible());
         QString line;
         if (QMenu *menu = entry->menu()) {
             QStringList items;
