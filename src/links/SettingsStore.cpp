@@ -37,6 +37,9 @@ std::unique_ptr<SettingsStore> SettingsStore::inFile(const QString &path)
 
 QString SettingsStore::value(const QString &section, const QString &key) const
 {
+    // What another copy of the program, or the user, wrote since the last
+    // read counts: the file is read again when it has changed.
+    m_settings->sync();
     const QVariant stored = m_settings->value(fullKey(section, key));
     return stored.typeId() == QMetaType::QString ? stored.toString() : QString();
 }

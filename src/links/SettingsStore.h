@@ -7,7 +7,7 @@
 class QSettings;
 
 // The per-user settings store: text values addressed by section and key.
-// A missing key, or a store that cannot be read, reads as the empty text; a
+// Every read sees the store as it is on disk at that moment. A missing key, or a store that cannot be read, reads as the empty text; a
 // store that cannot be written loses the write silently. Neither ever stops
 // the program.
 class SettingsStore

@@ -16,6 +16,9 @@
 #include "ui/UpdateReminder.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QSettings>
@@ -77,6 +80,7 @@ private slots:
     void storedDateReadsBackInEveryLocale();
     void questionComesBeforeTheMainWindow();
     void noSecondQuestionOnTheSameDay();
+    void everyLoadReadsTheStoredDate();
     void damagedStoreNeverStopsTheMainWindow_data();
     void damagedStoreNeverStopsTheMainWindow();
     void storeBelongsToTheProgramsFileName();
@@ -211,6 +215,37 @@ void TestReminder::noSecondQuestionOnTheSameDay()
     loadMainWindowAgain(navigator);
     QVERIFY(navigator.mainWindow());
     QCOMPARE(fakes.boxes.shown.size(), 1);
+}
+
+void TestReminder::everyLoadReadsTheStoredDate()
+{
+    // Another copy of the program, or the user, changes the stored date
+    // while this copy runs: the next load of the main window goes by it.
+    TestServices fakes;
+    store(fakes.settingsPath(), dateText(fakes.clock.day.addDays(-3), QLocale()));
+    Navigator navigator(fakes.services);
+    navigator.start();
+    QCOMPARE(fakes.boxes.shown.size(), 0);
+
+    // Written behind the program's back, as another process writes it.
+    QFile file(fakes.settingsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QString key = encodeSetting(QStringLiteral("Duration"));
+    const QString value = encodeSetting(dateText(fakes.clock.day.addDays(-30), QLocale()));
+    QSettings scratch(QDir(fakes.folder.path()).filePath(QStringLiteral("scratch.ini")), QSettings::IniFormat);
+    scratch.setValue(QStringLiteral("Settings/") + key, value);
+    scratch.sync();
+    QFile written(scratch.fileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    file.write(written.readAll());
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+
+    loadMainWindowAgain(navigator);
+    QCOMPARE(fakes.boxes.shown.size(), 1);
+    QCOMPARE(storedText(fakes.settingsPath()), dateText(fakes.clock.day, QLocale()));
 }
 
 void TestReminder::damagedStoreNeverStopsTheMainWindow_data()
