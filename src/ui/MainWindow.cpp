@@ -19,8 +19,9 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     , m_services(services)
 {
     m_ui->setupUi(this);
-    m_images = new ImageList(m_ui->fraShiatsu);
-    m_images->setObjectName(QStringLiteral("IMGList"));
+    // The technique pictures, a non-visual part of the design.
+    auto *images = new ImageList(m_ui->fraShiatsu);
+    images->setObjectName(QStringLiteral("IMGList"));
     ui::finishDesign(this);
 
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainWindow::proceedWithChosenMethod);

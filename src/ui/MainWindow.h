@@ -16,7 +16,6 @@ struct Ailment;
 namespace shiatsu {
 struct ShiatsuGoal;
 }
-class ImageList;
 struct Services;
 
 // The main window: the choice of method, the ailment picker and the goal
@@ -56,5 +55,4 @@ private:
 
     const std::unique_ptr<Ui::frmMain> m_ui;
     Services &m_services;
-    ImageList *m_images = nullptr;
 };
