@@ -221,16 +221,16 @@ std::span<const SpotRef> spotsOf(const ReflexPoint &point)
             const ReflexPoint &p = kReflexPoints[i];
             for (int index : p.handSpots)
                 all[i].push_back({ChartPicture::Hands, index});
+            // A foot spot by its place among the spots of its own picture.
             for (std::string_view name : p.footSpots) {
-                const int foot = footSpotIndex(name);
-                if (foot < 0)
-                    continue;
-                // Its place among the spots of its own picture.
-                const ChartPicture picture = kFootSpots[size_t(foot)].picture;
-                const auto &onPicture = spotsOn(picture);
-                const auto place = std::find_if(onPicture.begin(), onPicture.end(),
-                                                [name](const ChartSpotPlace &s) { return s.name == name; });
-                all[i].push_back({picture, int(place - onPicture.begin())});
+                for (ChartPicture picture : {ChartPicture::RightSole, ChartPicture::LeftSole,
+                                             ChartPicture::FootSides}) {
+                    const auto &onPicture = spotsOn(picture);
+                    const auto place = std::find_if(onPicture.begin(), onPicture.end(),
+                                                    [name](const ChartSpotPlace &s) { return s.name == name; });
+                    if (place != onPicture.end())
+                        all[i].push_back({picture, int(place - onPicture.begin())});
+                }
             }
         }
         return all;
