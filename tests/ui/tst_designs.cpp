@@ -388,12 +388,14 @@ void TestDesigns::menus_data()
 
     QTest::newRow("frmMain") << "frmMain" << QStringList{
         "&File[mnuFile]: &Proceed[mnuProceed], E&xit[mnuExit]",
+        "&View[mnuView]: &Language[mnuLanguage]",
         "&Help[mnuHelp]: &Online Help[mnuOnline], &Visit Us Online[mnuVisit], -[mnuHelp1], "
         "Check for Software &Update[mnuUpdate], -[mnuHelp2], &About Software[mnuAbout]",
         "&Donate[mnuDonate]",
         "Make Money &Online[mm]"};
     QTest::newRow("frmDisplay") << "frmDisplay" << QStringList{
         "&File[mnuFile]: &Back[mnuFileBack], E&xit[mnuExit]",
+        "&View[mnuView]: &Language[mnuLanguage]",
         "&Help[mnuHelp]: &Online Help[mnuOnline], &Visit Us Online[mnuVisit], -[mnuFileSep1], "
         "&Check for Software Update[mnuUpdate], -[mnuFileSep2], &About Software[mnuAbout]",
         "&Donate[mnuDonate]",
@@ -418,7 +420,9 @@ void TestDesigns::menus()
             QStringList items;
             for (QAction *item : menu->actions()) {
                 const QString text = item->isSeparator() ? QStringLiteral("-") : item->text();
-                items << text + u'[' + item->objectName() + u']';
+                // A submenu is named by its menu.
+                const QString name = item->menu() ? item->menu()->objectName() : item->objectName();
+                items << text + u'[' + name + u']';
                 QVERIFY(item->shortcut().isEmpty()); // no shortcuts beyond access keys
             }
             line = entry->text() + u'[' + menu->objectName() + QStringLiteral("]: ") + items.join(QStringLiteral(", "));
