@@ -57,8 +57,8 @@ QString systemLanguage()
             break;
     }
     // As in gettext, LANGUAGE is a list of preferences, and it counts only
-    // where the locale is not "C".
-    if (!messages.isEmpty() && !languagePart(messages).isEmpty()) {
+    // where a locale is set and it is not plain "C" ("C.UTF-8" counts).
+    if (!messages.isEmpty() && messages != QLatin1String("C") && messages != QLatin1String("POSIX")) {
         const QStringList wishes = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
         for (const QString &wish : wishes) {
             const QString language = languagePart(wish);

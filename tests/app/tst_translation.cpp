@@ -364,6 +364,9 @@ void TestTranslation::systemLanguage_data()
                                                       << QByteArray("de_AT.UTF-8") << "de";
     QTest::newRow("LANGUAGE ignored in the C locale") << QByteArray("de") << unset << unset << QByteArray("C")
                                                       << "en";
+    QTest::newRow("LANGUAGE ignored without a locale") << QByteArray("de") << unset << unset << unset << "en";
+    QTest::newRow("LANGUAGE in the C.UTF-8 locale") << QByteArray("es") << unset << unset
+                                                    << QByteArray("C.UTF-8") << "es";
     QTest::newRow("unknown language") << unset << unset << unset << QByteArray("it_IT.UTF-8") << "en";
     QTest::newRow("POSIX locale") << unset << QByteArray("POSIX") << unset << QByteArray("de_DE") << "en";
     QTest::newRow("nothing set") << unset << unset << unset << unset << "en";
