@@ -99,10 +99,10 @@ private:
 
 void TestDesigns::initTestCase()
 {
-    // The texts are checked as an English desktop shows them, through the
-    // program's translation for English.
+    // The texts are checked as an English desktop shows them, whatever the
+    // tester's desktop speaks.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    app::installTranslation();
+    app::installTranslation(QStringLiteral("en"));
 
     m_fakes = std::make_unique<TestServices>();
     m_navigator = std::make_unique<Navigator>(m_fakes->services);
