@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>c. Apply gentle pressure and hold it for a count of three.</source>
-        <translation>c. Üben Sie sanften Druck aus und halten Sie ihn, bis Sie bis drei gezählt haben.</translation>
+        <translation>c. Üben Sie sanften Druck aus und halten Sie ihn, während Sie bis drei zählen.</translation>
     </message>
     <message>
         <source>This is the only massage which provides nourishment to your entire body.</source>

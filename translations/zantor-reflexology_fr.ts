@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>SWOLLEN LYMPH GLANDS</source>
-        <translation>GANGLIONS ENFLÉS</translation>
+        <translation>GANGLIONS GONFLÉS</translation>
     </message>
     <message>
         <source>HEART PROBLEMS</source>
