@@ -324,6 +324,8 @@ private slots:
     void everyTextTranslated_data();
     void everyTextTranslated();
     void qtDialogsTranslated();
+    void accessKeysStayDistinct_data();
+    void accessKeysStayDistinct();
     void nothingClipped_data();
     void nothingClipped();
     void switchingChangesEveryOpenWindow();
@@ -522,6 +524,39 @@ void TestTranslation::qtDialogsTranslated()
         QSKIP("Qt's German translation is not installed (qt6-translations-l10n)");
     QCOMPARE(withoutAccessKey(box.button(QMessageBox::Yes)->text()), QStringLiteral("Ja"));
     QCOMPARE(withoutAccessKey(box.button(QMessageBox::No)->text()), QStringLiteral("Nein"));
+}
+
+void TestTranslation::accessKeysStayDistinct_data()
+{
+    languages();
+}
+
+void TestTranslation::accessKeysStayDistinct()
+{
+    // Within the menu bar and within each menu, no two entries share an
+    // access key, so that each is reached with one key in every language.
+    QFETCH(QString, language);
+    app::installTranslation(language);
+    start();
+    QStringList clashes;
+    const auto check = [&clashes](const QString &where, const QList<QAction *> &entries) {
+        QHash<QKeySequence, QString> taken;
+        for (QAction *entry : entries) {
+            const QString text = entry->menu() ? entry->menu()->title() : entry->text();
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (entry->isSeparator() || !entry->isVisible() || key.isEmpty())
+                continue;
+            if (taken.contains(key))
+                clashes << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, taken[key], text);
+            taken.insert(key, text);
+        }
+    };
+    for (QMainWindow *window : {static_cast<QMainWindow *>(mainWindow()), static_cast<QMainWindow *>(resultWindow())}) {
+        check(window->objectName(), window->menuBar()->actions());
+        for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
+            check(window->objectName() + QLatin1Char('/') + menu->objectName(), menu->actions());
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
 }
 
 void TestTranslation::nothingClipped_data()
