@@ -9,6 +9,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core fonts-dejavu-extra
+    qt6-translations-l10n
 )
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3

@@ -21,9 +21,9 @@ int main(int argc, char *argv[])
     app::prepareFonts(); // alongside the start of the application object
     QApplication application(argc, argv);
     app::applyAppearance();
-    app::installTranslation();
 
     SystemServices system;
+    app::installTranslation(app::languageChoice(system.settings));
     SingleInstanceGuard guard(SingleInstanceGuard::defaultLockFilePath());
     return app::runProgram(system.services, guard);
 }

@@ -1,6 +1,7 @@
 #include "app/Navigator.h"
 
 #include "app/EndApplication.h"
+#include "app/Translation.h"
 #include "core/RandomSource.h"
 #include "links/Promotion.h"
 #include "ui/Artwork.h"
@@ -9,6 +10,7 @@
 #include "ui/ResultWindow.h"
 #include "ui/Services.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 Navigator::Navigator(Services &services, QObject *parent)
@@ -66,13 +68,19 @@ ResultWindow *Navigator::resultWindow()
         m_result = new ResultWindow;
         connect(m_result, &ResultWindow::backRequested, this, &Navigator::showMainWindowAgain);
         connect(m_result, &ResultWindow::closedByUser, this, &Navigator::showFarewell);
+        connect(m_result, &ResultWindow::languageChosen, this, &Navigator::chooseLanguage);
+        m_result->showLanguageChoice(m_languageChoice);
     }
     return m_result;
 }
 
 void Navigator::showMainWindow()
 {
+    if (m_languageChoice.isEmpty())
+        m_languageChoice = app::languageChoice(m_services.settings);
     m_main = new MainWindow(m_services);
+    connect(m_main, &MainWindow::languageChosen, this, &Navigator::chooseLanguage);
+    m_main->showLanguageChoice(m_languageChoice);
     connect(m_main, &MainWindow::ailmentChosen, this, &Navigator::showAilment);
     connect(m_main, &MainWindow::goalChosen, this, &Navigator::showGoal);
     connect(m_main, &MainWindow::closedByUser, this, &Navigator::showFarewell);
@@ -123,6 +131,20 @@ void Navigator::showFarewell()
         connect(m_farewell, &FarewellWindow::exitRequested, this, &app::endApplication);
         m_farewell->show();
     }
+}
+
+void Navigator::chooseLanguage(const QString &choice)
+{
+    m_languageChoice = choice;
+    app::setLanguageChoice(m_services.settings, choice);
+    app::installTranslation(choice);
+    // Every window writes its texts again now, not at some later turn of
+    // the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    if (m_main)
+        m_main->showLanguageChoice(choice);
+    if (m_result)
+        m_result->showLanguageChoice(choice);
 }
 
 void Navigator::discard(QWidget *window)

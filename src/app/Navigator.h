@@ -29,6 +29,9 @@
 //   its start state (with a new hidden result window).
 // - Closing either window discards both and shows the exit window, whose
 //   exit ends the program (app::endApplication).
+// - A language picked in either window's View menu is kept in the settings
+//   and installed at once (app/Translation.h); every window then receives a
+//   LanguageChange event and writes its texts again.
 //
 // A discarded window is hidden at once and deleted once control is back in
 // the event loop, so the handler that discards its own window runs to its
@@ -37,6 +40,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 namespace reflexology {
 struct Ailment;
@@ -75,6 +79,8 @@ public:
     void showMainWindowAgain();
     // The user closed the main or the result window: the exit window.
     void showFarewell();
+    // The user picked a language ("en", ..., or "system"): kept and spoken.
+    void chooseLanguage(const QString &choice);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,4 +95,7 @@ private:
     QPointer<MainWindow> m_main;
     QPointer<ResultWindow> m_result;
     QPointer<FarewellWindow> m_farewell;
+    // The language choice the View menus check; read from the settings
+    // once, at the first window.
+    QString m_languageChoice;
 };

@@ -7,6 +7,7 @@
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/AboutDialog.h"
 #include "ui/ImageList.h"
+#include "ui/LanguageMenu.h"
 #include "ui/PageLinks.h"
 #include "ui/UpdateReminder.h"
 #include "ui/WindowDesign.h"
@@ -33,6 +34,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     connect(m_ui->mnuExit, &QAction::triggered, this, &MainWindow::close);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &AboutDialog::showModal);
     ui::connectPageLinks(this);
+    ui::connectLanguageMenu(m_ui->mnuLanguage, [this](const QString &choice) { emit languageChosen(choice); });
 
     load();
 }
@@ -71,16 +73,53 @@ void MainWindow::showPromotion(links::Promotion promotion)
     }
 }
 
+void MainWindow::showLanguageChoice(const QString &choice)
+{
+    ui::checkLanguage(m_ui->mnuLanguage, choice);
+}
+
 void MainWindow::showPanel(QWidget *panel)
 {
-    // The File menu's first entry names what it runs on this panel.
+    m_ui->panelStack->setCurrentWidget(panel);
+    nameFirstFileEntry();
+}
+
+void MainWindow::nameFirstFileEntry()
+{
+    // The File menu's first entry names what it runs on the panel in front.
+    QWidget *panel = m_ui->panelStack->currentWidget();
     if (panel == m_ui->fraReflexology)
         m_ui->mnuProceed->setText(tr("Show Reflexology Points"));
     else if (panel == m_ui->fraShiatsu)
         m_ui->mnuProceed->setText(tr("Show Massage Technique"));
     else
         m_ui->mnuProceed->setText(tr("&Proceed"));
-    m_ui->panelStack->setCurrentWidget(panel);
+}
+
+void MainWindow::writePickerEntries()
+{
+    // In place, so that the picked positions stay.
+    for (int i = 0; i < m_ui->cmbShiatsuList->count() && i < int(shiatsu::kGoals.size()); ++i)
+        m_ui->cmbShiatsuList->setItemText(i, catalogueText("Goals", shiatsu::kGoals[size_t(i)].caption));
+    for (int i = 0; i < m_ui->cmbDiseaseName->count() && i < int(reflexology::kAilments.size()); ++i)
+        m_ui->cmbDiseaseName->setItemText(
+            i, catalogueText("Ailments", reflexology::kAilments[size_t(i)].pickerEntry));
+}
+
+void MainWindow::retranslate()
+{
+    m_ui->retranslateUi(this);
+    nameFirstFileEntry();
+    writePickerEntries();
+    if (isVisible())
+        ui::refitCaptions(this);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::proceedWithChosenMethod()

@@ -32,6 +32,8 @@ public:
 
     // Brings one of the two promotional labels of the bottom band to the front.
     void showPromotion(links::Promotion promotion);
+    // Checks the View > Language entry of this choice ("en", ..., "system").
+    void showLanguageChoice(const QString &choice);
 
 signals:
     // "Show Reflexology Points" with this ailment picked.
@@ -40,9 +42,12 @@ signals:
     void goalChosen(const shiatsu::ShiatsuGoal &goal);
     // The user closed the window (close box or Exit).
     void closedByUser();
+    // The user picked a language in View > Language.
+    void languageChosen(const QString &choice);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void load();
@@ -52,6 +57,9 @@ private:
     void lookUpAilment();
     void lookUpGoal();
     void showPanel(QWidget *panel);
+    void nameFirstFileEntry();
+    void writePickerEntries();
+    void retranslate();
 
     const std::unique_ptr<Ui::frmMain> m_ui;
     Services &m_services;

@@ -6,6 +6,7 @@
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/AboutDialog.h"
 #include "ui/ImageList.h"
+#include "ui/LanguageMenu.h"
 #include "ui/PageLinks.h"
 #include "ui/WindowDesign.h"
 
@@ -47,6 +48,7 @@ ResultWindow::ResultWindow(QWidget *parent)
     connect(m_ui->cmdFootChart, &QPushButton::clicked, this, &ResultWindow::showFootChart);
     connect(m_ui->cmdHandChart, &QPushButton::clicked, this, &ResultWindow::showHandChart);
     ui::connectPageLinks(this);
+    ui::connectLanguageMenu(m_ui->mnuLanguage, [this](const QString &choice) { emit languageChosen(choice); });
 
     // Enter and Esc press the Foot Chart button, whatever has the focus.
     for (QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
@@ -81,34 +83,48 @@ ResultWindow::~ResultWindow() = default;
 
 void ResultWindow::showAilment(const reflexology::Ailment &ailment)
 {
-    m_ui->txtDiseaseRelatedTo->setText(catalogueText("Ailments", ailment.bodySystem));
-    m_ui->txtEffectedArea->setText(joined("Ailments", ailment.affectedAreas, QLatin1String("\r\n")));
+    m_ailment = &ailment;
+    writeAilmentTexts();
     m_labelPoints = reflexology::labelPoints(ailment);
-    for (size_t i = 0; i < ailment.reflexPoints.size() && i < m_labels.size(); ++i)
-        m_labels[i]->setText(catalogueText("ReflexPoints", ailment.reflexPoints[i]));
     showLabelsOfPointsWithoutHandSpots(m_ui->chartStack->currentWidget() != m_ui->frmHandChart);
     m_ui->resultStack->setCurrentWidget(m_ui->fraReflexologyResult);
+}
+
+void ResultWindow::writeAilmentTexts()
+{
+    const reflexology::Ailment &ailment = *m_ailment;
+    m_ui->txtDiseaseRelatedTo->setText(catalogueText("Ailments", ailment.bodySystem));
+    m_ui->txtEffectedArea->setText(joined("Ailments", ailment.affectedAreas, QLatin1String("\r\n")));
+    for (size_t i = 0; i < ailment.reflexPoints.size() && i < m_labels.size(); ++i)
+        m_labels[i]->setText(catalogueText("ReflexPoints", ailment.reflexPoints[i]));
 }
 
 void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
 {
     m_goal = &goal;
-    const shiatsu::MassageTechnique &first = goal.techniques[0];
-    const QLatin1String paragraphs("\r\n\r\n");
+    writeGoalTexts();
     if (goal.techniques.size() == 2) {
-        const shiatsu::MassageTechnique &second = goal.techniques[1];
+        m_ui->sstabEffects->setVisible(true);
+        m_ui->sstabTech->setVisible(true);
+    }
+    showPictureAndMeridians(goal.techniques[0]);
+    m_ui->resultStack->setCurrentWidget(m_ui->fraShiatsuResult);
+}
+
+void ResultWindow::writeGoalTexts()
+{
+    const shiatsu::MassageTechnique &first = m_goal->techniques[0];
+    const QLatin1String paragraphs("\r\n\r\n");
+    if (m_goal->techniques.size() == 2) {
+        const shiatsu::MassageTechnique &second = m_goal->techniques[1];
         m_ui->lblMssageTechnique1->setText(joined("Goals", first.steps, paragraphs));
         m_ui->lblEffectsOfTechnique1->setText(joined("Goals", first.effects, paragraphs));
         m_ui->lblmassageTechnique2->setText(joined("Goals", second.steps, paragraphs));
         m_ui->lblEffectsOfTechnique2->setText(joined("Goals", second.effects, paragraphs));
-        m_ui->sstabEffects->setVisible(true);
-        m_ui->sstabTech->setVisible(true);
     } else {
         m_ui->lblMassageTechnique->setText(joined("Goals", first.steps, paragraphs));
         m_ui->lblEffects->setText(joined("Goals", first.effects, paragraphs));
     }
-    showPictureAndMeridians(first);
-    m_ui->resultStack->setCurrentWidget(m_ui->fraShiatsuResult);
 }
 
 void ResultWindow::showTechniqueOfTab(int tab)
@@ -119,23 +135,60 @@ void ResultWindow::showTechniqueOfTab(int tab)
 
 void ResultWindow::showPictureAndMeridians(const shiatsu::MassageTechnique &technique)
 {
+    m_technique = &technique;
     m_ui->picMassageTechnique->setPicture(ImageList::picture(technique.picture));
 
     const auto meridians = technique.meridians;
     const bool rowOne = !meridians.empty();
     const bool rowTwo = meridians.size() > 1;
-    if (rowOne) {
-        m_ui->lblMeridianOne->setText(catalogueText("Meridians", meridians[0]->name));
+    if (rowOne)
         m_ui->shpColorOne->setFillColor(QColor::fromRgb(meridians[0]->rgb));
-    }
-    if (rowTwo) {
-        m_ui->lblMeridianTwo->setText(catalogueText("Meridians", meridians[1]->name));
+    if (rowTwo)
         m_ui->shpColorTwo->setFillColor(QColor::fromRgb(meridians[1]->rgb));
-    }
+    writeMeridianNames();
     m_ui->lblMeridianOne->setVisible(rowOne);
     m_ui->shpColorOne->setVisible(rowOne);
     m_ui->lblMeridianTwo->setVisible(rowTwo);
     m_ui->shpColorTwo->setVisible(rowTwo);
+}
+
+void ResultWindow::writeMeridianNames()
+{
+    const auto meridians = m_technique->meridians;
+    if (!meridians.empty())
+        m_ui->lblMeridianOne->setText(catalogueText("Meridians", meridians[0]->name));
+    if (meridians.size() > 1)
+        m_ui->lblMeridianTwo->setText(catalogueText("Meridians", meridians[1]->name));
+}
+
+void ResultWindow::showLanguageChoice(const QString &choice)
+{
+    ui::checkLanguage(m_ui->mnuLanguage, choice);
+}
+
+void ResultWindow::retranslate()
+{
+    // The design's texts, then the record's texts over its placeholders.
+    m_ui->retranslateUi(this);
+    if (m_ailment)
+        writeAilmentTexts();
+    if (m_goal)
+        writeGoalTexts();
+    if (m_technique)
+        writeMeridianNames();
+    if (!m_ui->cmdFootChart->toolTip().isEmpty())
+        m_ui->cmdFootChart->setToolTip(tr("Click here to see the reflex points on Foot Chart"));
+    if (!m_ui->cmdHandChart->toolTip().isEmpty())
+        m_ui->cmdHandChart->setToolTip(tr("Click here to see the reflex points on Hand Chart"));
+    if (isVisible())
+        ui::refitCaptions(this);
+}
+
+void ResultWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void ResultWindow::showFootChart()

@@ -44,11 +44,15 @@ public:
     // Writes the goal's technique (or two, on tabs), its effects, picture
     // and meridians, and brings the shiatsu result to the front.
     void showGoal(const shiatsu::ShiatsuGoal &goal);
+    // Checks the View > Language entry of this choice ("en", ..., "system").
+    void showLanguageChoice(const QString &choice);
 
 signals:
     void backRequested();
     // The user closed the window (close box or Exit).
     void closedByUser();
+    // The user picked a language in View > Language.
+    void languageChosen(const QString &choice);
 
 public slots:
     // Brings a chart to the front. Labels of points without a hand spot are
@@ -63,18 +67,28 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void watchPointerMoves();
     void showLabelsOfPointsWithoutHandSpots(bool visible);
     void showTechniqueOfTab(int tab);
     void showPictureAndMeridians(const shiatsu::MassageTechnique &technique);
+    void writeAilmentTexts();
+    void writeGoalTexts();
+    void writeMeridianNames();
+    void retranslate();
 
     const std::unique_ptr<Ui::frmDisplay> m_ui;
     std::array<QLabel *, reflexology::kReflexPointLabelCount> m_labels{};
     // The point each label shows; nullptr where it shows none.
     std::array<const reflexology::ReflexPoint *, reflexology::kReflexPointLabelCount> m_labelPoints{};
     std::array<ChartView *, 4> m_charts{};
+    // The record shown (one of them at most), kept so that its texts can be
+    // written again in another language.
+    const reflexology::Ailment *m_ailment = nullptr;
     // The goal shown; its techniques follow the technique and effects tabs.
     const shiatsu::ShiatsuGoal *m_goal = nullptr;
+    // The technique whose picture and meridians are shown.
+    const shiatsu::MassageTechnique *m_technique = nullptr;
 };

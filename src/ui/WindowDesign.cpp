@@ -57,18 +57,37 @@ void applyDesignProperties(QWidget *widget)
         widget->setCursor(Artwork::handCursor());
 }
 
+// A control condensed for an earlier caption gets its designed cut back
+// before it is measured again.
+void undoCondensing(QWidget *widget)
+{
+    if (widget->font().stretch() != QFont::SemiCondensed || !widget->property("condensed").toBool())
+        return;
+    QFont font = widget->font();
+    font.setStretch(QFont::AnyStretch);
+    widget->setFont(font);
+    widget->setProperty("condensed", QVariant());
+}
+
+void condense(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setStretch(QFont::SemiCondensed);
+    widget->setFont(font);
+    widget->setProperty("condensed", true);
+}
+
 // Keeps a label's caption readable inside its container.
 void fitLabel(QLabel *label)
 {
     const QWidget *container = label->parentWidget();
+    undoCondensing(label);
     if (label->property("autoSize").toBool()) {
         label->resize(label->sizeHint());
         // A stand-in font can run wider than the designed one; where the
         // caption would leave its container, a condensed cut keeps it inside.
         if (container && label->geometry().right() >= container->width()) {
-            QFont font = label->font();
-            font.setStretch(QFont::SemiCondensed);
-            label->setFont(font);
+            condense(label);
             label->resize(label->sizeHint());
         }
     } else if (label->wordWrap() && container) {
@@ -86,23 +105,21 @@ void fitLabel(QLabel *label)
 // a condensed cut of it.
 void fitButton(QAbstractButton *button)
 {
-    if (button->sizeHint().width() <= button->width())
-        return;
-    QFont font = button->font();
-    font.setStretch(QFont::SemiCondensed);
-    button->setFont(font);
+    undoCondensing(button);
+    if (button->sizeHint().width() > button->width())
+        condense(button);
 }
 
 // Where a button and a menu-bar title share an access key, the button takes
 // it: Alt+F presses "&Foot Chart" rather than opening "&File". The menu bar
-// keeps the key while the button is out of sight.
+// keeps the key while the button is out of sight. The keys are read from the
+// captions as they are at the moment, so a change of language keeps the rule.
 class ButtonTakesAccessKey : public QObject
 {
 public:
-    ButtonTakesAccessKey(QAbstractButton *button, const QKeySequence &key)
+    explicit ButtonTakesAccessKey(QAbstractButton *button)
         : QObject(button)
         , m_button(button)
-        , m_key(key)
     {
     }
 
@@ -111,7 +128,8 @@ public:
         if (event->type() != QEvent::Shortcut)
             return false;
         const auto *shortcut = static_cast<QShortcutEvent *>(event);
-        if (shortcut->key() != m_key || !m_button->isVisible() || !m_button->isEnabled())
+        if (shortcut->key() != QKeySequence::mnemonic(m_button->text()) || !m_button->isVisible()
+            || !m_button->isEnabled())
             return false;
         // Both answer to the key, so the shortcut map hands it out in turn;
         // whichever receives it, the button is pressed.
@@ -124,19 +142,14 @@ public:
 
 private:
     QAbstractButton *m_button;
-    QKeySequence m_key;
 };
 
 void preferButtonAccessKeys(QMainWindow *window)
 {
-    QList<QKeySequence> menuKeys;
-    for (const QAction *title : window->menuBar()->actions())
-        menuKeys << QKeySequence::mnemonic(title->text());
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        const QKeySequence key = QKeySequence::mnemonic(button->text());
-        if (key.isEmpty() || !menuKeys.contains(key))
+        if (QKeySequence::mnemonic(button->text()).isEmpty())
             continue;
-        auto *filter = new ButtonTakesAccessKey(button, key);
+        auto *filter = new ButtonTakesAccessKey(button);
         button->installEventFilter(filter);
         window->menuBar()->installEventFilter(filter);
     }
@@ -178,6 +191,11 @@ void centreOnScreen(QWidget *window)
 }
 
 } // namespace
+
+void refitCaptions(QWidget *window)
+{
+    FitCaptionsOnFirstShow::fitCaptions(window);
+}
 
 void finishDesign(QWidget *window)
 {

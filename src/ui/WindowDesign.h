@@ -18,4 +18,9 @@ namespace ui {
 //   application icon, centred on the screen.
 void finishDesign(QWidget *window);
 
+// Fits a shown window's captions again after its texts changed (a change of
+// language): auto-size labels take their new size, and only captions that
+// no longer fit keep a condensed cut.
+void refitCaptions(QWidget *window);
+
 } // namespace ui

@@ -35,10 +35,11 @@ def design_point(left, top, width=0, height=0):
 class Program:
     """One run of the program in its own sandbox."""
 
-    def __init__(self, sandbox=None):
+    def __init__(self, sandbox=None, **locale):
+        """`locale`: environment variables that set the user's language."""
         self.sandbox = sandbox or Sandbox()
         self.log = open(os.path.join(self.sandbox.root, f"program-{id(self)}.log"), "w+")
-        self.process = subprocess.Popen([ARGS.program], env=self.sandbox.env(DESKTOP.env),
+        self.process = subprocess.Popen([ARGS.program], env=dict(self.sandbox.env(DESKTOP.env), **locale),
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
     def main_window(self):
@@ -80,8 +81,8 @@ class Roads(unittest.TestCase):
         # Nothing of one road may linger into the next.
         wait_for(lambda: not DESKTOP.windows(), 10, what="all windows to close")
 
-    def start(self, sandbox=None):
-        program = Program(sandbox)
+    def start(self, sandbox=None, **locale):
+        program = Program(sandbox, **locale)
         self.programs.append(program)
         return program
 
@@ -293,10 +294,28 @@ class Roads(unittest.TestCase):
         self.shot("main")
         self.assertEqual(DESKTOP.windows(pid=program.process.pid), DESKTOP.windows("frmMain"))
 
+    def test_12_language_follows_the_system_then_the_choice(self):
+        german = dict(LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
+        first = self.start(**german)
+        main = first.main_window()
+        self.assertEqual(DESKTOP.name(main), "Zantor Reflexologie v1.95")
+        self.shot("german")
+        # Ansicht > Sprache > English: the window speaks English at once.
+        DESKTOP.focus(main)
+        DESKTOP.key("alt+a", "s", "Return")
+        wait_for(lambda: DESKTOP.name(main) == TITLE, 10, what="the English title")
+        self.shot("english")
+        # The next start, on the same German system, keeps the choice.
+        first.process.kill()
+        first.process.wait()
+        first.log.close()
+        self.programs.remove(first)
+        second = self.start(first.sandbox, **german)
+        self.assertEqual(DESKTOP.name(second.main_window()), TITLE)
+
 
 # The reminder's date, kept as the program keeps it: every character shifted
 # by 85, the date in the en_US short format the roads run in.
-
 def settings_file(sandbox):
     return os.path.join(sandbox.config, "Quillfen", "zantor-reflexology.ini")
 

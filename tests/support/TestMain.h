@@ -1,7 +1,8 @@
 #pragma once
 
-// main() for widget tests: a QApplication with the program's own look and
-// language, so that windows are measured and drawn as users see them.
+// main() for widget tests: a QApplication with the program's own look, in
+// English whatever the tester's system speaks, so that windows are measured
+// and drawn as users see them.
 
 #include "app/Appearance.h"
 #include "app/Translation.h"
@@ -14,7 +15,7 @@
     {                                                                                              \
         QApplication app(argc, argv);                                                              \
         app::applyAppearance();                                                                    \
-        app::installTranslation();                                                                 \
+        app::installTranslation(QStringLiteral("en"));                                             \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

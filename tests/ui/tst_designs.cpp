@@ -99,10 +99,10 @@ private:
 
 void TestDesigns::initTestCase()
 {
-    // The texts are checked as an English desktop shows them, through the
-    // program's translation for English.
+    // The texts are checked as an English desktop shows them, whatever the
+    // tester's desktop speaks.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    app::installTranslation();
+    app::installTranslation(QStringLiteral("en"));
 
     m_fakes = std::make_unique<TestServices>();
     m_navigator = std::make_unique<Navigator>(m_fakes->services);
@@ -388,12 +388,14 @@ void TestDesigns::menus_data()
 
     QTest::newRow("frmMain") << "frmMain" << QStringList{
         "&File[mnuFile]: &Proceed[mnuProceed], E&xit[mnuExit]",
+        "&View[mnuView]: &Language[mnuLanguage]",
         "&Help[mnuHelp]: &Online Help[mnuOnline], &Visit Us Online[mnuVisit], -[mnuHelp1], "
         "Check for Software &Update[mnuUpdate], -[mnuHelp2], &About Software[mnuAbout]",
         "&Donate[mnuDonate]",
         "Make Money &Online[mm]"};
     QTest::newRow("frmDisplay") << "frmDisplay" << QStringList{
         "&File[mnuFile]: &Back[mnuFileBack], E&xit[mnuExit]",
+        "&View[mnuView]: &Language[mnuLanguage]",
         "&Help[mnuHelp]: &Online Help[mnuOnline], &Visit Us Online[mnuVisit], -[mnuFileSep1], "
         "&Check for Software Update[mnuUpdate], -[mnuFileSep2], &About Software[mnuAbout]",
         "&Donate[mnuDonate]",
@@ -418,7 +420,9 @@ void TestDesigns::menus()
             QStringList items;
             for (QAction *item : menu->actions()) {
                 const QString text = item->isSeparator() ? QStringLiteral("-") : item->text();
-                items << text + u'[' + item->objectName() + u']';
+                // A submenu is named by its menu.
+                const QString name = item->menu() ? item->menu()->objectName() : item->objectName();
+                items << text + u'[' + name + u']';
                 QVERIFY(item->shortcut().isEmpty()); // no shortcuts beyond access keys
             }
             line = entry->text() + u'[' + menu->objectName() + QStringLiteral("]: ") + items.join(QStringLiteral(", "));
