@@ -15,7 +15,9 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -113,6 +115,7 @@ private slots:
     void backFromResult();
     void pointerMoveLights();
     void pointerMoveClears();
+    void chartDrawnLarge();
 
 private:
     void report(const QList<double> &milliseconds)
@@ -211,6 +214,27 @@ void BenchWindows::pointerMoveClears()
         moveOver(panel, QPoint(60, 44 + i % 2));
         samples << timer.nsecsElapsed() / 1e6;
         QVERIFY(!spot->isLit());
+    }
+    report(samples);
+}
+
+// A zoomed or printed chart is drawn from its vector artwork at every paint:
+// the hand chart, its callouts and labels, three times the designed size.
+void BenchWindows::chartDrawnLarge()
+{
+    ChartView chart;
+    chart.setPicture(reflexology::ChartPicture::Hands);
+    const QSize size = chart.sizeHint() * 3;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QList<double> samples;
+    for (int i = 0; i < kRuns; ++i) {
+        image.fill(Qt::white);
+        QElapsedTimer timer;
+        timer.start();
+        QPainter painter(&image);
+        chart.paint(painter, QRectF(QPointF(0, 0), size));
+        painter.end();
+        samples << timer.nsecsElapsed() / 1e6;
     }
     report(samples);
 }

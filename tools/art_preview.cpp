@@ -6,10 +6,15 @@
 //       the charts' own paint routine, at `scale` times the designed size
 //       (optionally with each spot's name or shpHand index beside it), one
 //       PNG per picture. Takes the artwork compiled into the program.
+//   art_preview sheet <out.png> [scale]
+//       A contact sheet: the four chart pictures as the program draws them
+//       (spots dark) and the 18 technique pictures, each with its name.
 //   art_preview svg <in.svg> <out.png> [scale]
 //       Renders one SVG file at its own size times scale.
 
 #include "reflexology/ChartLayout.h"
+#include "shiatsu/GoalCatalogue.h"
+#include "ui/Artwork.h"
 #include "ui/ChartSpot.h"
 #include "ui/ChartView.h"
 
@@ -21,6 +26,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 using reflexology::ChartPicture;
 
@@ -74,6 +81,82 @@ int charts(const QString &out, double scale, bool names)
     return 0;
 }
 
+int sheet(const QString &out, double scale)
+{
+    const QMetaEnum pictures = QMetaEnum::fromType<ChartPicture>();
+    struct Tile {
+        QString name;
+        QSizeF size;
+        std::function<void(QPainter &, const QRectF &)> draw;
+    };
+    QList<Tile> charts;
+    for (ChartPicture picture : {ChartPicture::RightSole, ChartPicture::LeftSole,
+                                 ChartPicture::FootSides, ChartPicture::Hands}) {
+        auto chart = std::make_shared<ChartView>();
+        chart->setPicture(picture);
+        charts << Tile{QLatin1String(pictures.valueToKey(int(picture))), QSizeF(chart->sizeHint()) * scale,
+                       [chart](QPainter &p, const QRectF &r) { chart->paint(p, r); }};
+    }
+    QList<Tile> techniques;
+    for (int i = 0; i < shiatsu::kTechniquePictureCount; ++i) {
+        const QPixmap picture = Artwork::techniquePicture(i + 1);
+        techniques << Tile{QString::fromLatin1(shiatsu::kTechniquePictureKeys[size_t(i)]),
+                           QSizeF(picture.deviceIndependentSize()) * scale,
+                           [picture](QPainter &p, const QRectF &r) { p.drawPixmap(r, picture, picture.rect()); }};
+    }
+
+    // Charts in one row, the technique pictures in rows of six below.
+    const qreal gap = 12 * scale;
+    const qreal caption = 16 * scale;
+    qreal chartsWidth = gap, chartsHeight = 0;
+    for (const Tile &tile : std::as_const(charts)) {
+        chartsWidth += tile.size.width() + gap;
+        chartsHeight = std::max(chartsHeight, tile.size.height());
+    }
+    const int perRow = 6;
+    qreal cellWidth = 0, cellHeight = 0;
+    for (const Tile &tile : std::as_const(techniques)) {
+        cellWidth = std::max(cellWidth, tile.size.width());
+        cellHeight = std::max(cellHeight, tile.size.height());
+    }
+    const int rows = int((techniques.size() + perRow - 1) / perRow);
+    const qreal width = std::max(chartsWidth, gap + perRow * (cellWidth + gap));
+    const qreal height = gap + chartsHeight + caption + gap + rows * (cellHeight + caption + gap);
+
+    QImage image(QSizeF(width, height).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(int(10 * scale));
+    p.setFont(font);
+    const auto place = [&](const Tile &tile, const QPointF &at) {
+        const QRectF r(at, tile.size);
+        tile.draw(p, r);
+        p.setPen(QColor(0xc0, 0xc0, 0xc0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(r.left(), r.bottom(), r.width(), caption), Qt::AlignCenter, tile.name);
+    };
+    qreal x = gap;
+    for (const Tile &tile : std::as_const(charts)) {
+        place(tile, {x, gap});
+        x += tile.size.width() + gap;
+    }
+    const qreal top = gap + chartsHeight + caption + gap;
+    for (int i = 0; i < techniques.size(); ++i) {
+        const Tile &tile = techniques[i];
+        const QPointF cell(gap + (i % perRow) * (cellWidth + gap), top + (i / perRow) * (cellHeight + caption + gap));
+        place(tile, cell + QPointF((cellWidth - tile.size.width()) / 2, cellHeight - tile.size.height()));
+    }
+    p.end();
+    if (!image.save(out))
+        return 1;
+    QTextStream(stdout) << out << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -85,12 +168,15 @@ int main(int argc, char **argv)
         const double scale = args.size() > 3 && !args[3].startsWith("--") ? args[3].toDouble() : 1.0;
         return charts(args[2], scale, args.contains("--names"));
     }
+    if (args.size() >= 3 && args[1] == "sheet")
+        return sheet(args[2], args.size() > 3 ? args[3].toDouble() : 1.0);
     if (args.size() >= 4 && args[1] == "svg") {
         const double scale = args.size() > 4 ? args[4].toDouble() : 1.0;
         QImage image = renderSvg(args[2], scale);
         return image.isNull() || !image.save(args[3]) ? 1 : 0;
     }
     std::fprintf(stderr, "usage: art_preview charts <out-dir> [scale] [--names]\n"
+                         "       art_preview sheet <out.png> [scale]\n"
                          "       art_preview svg <in.svg> <out.png> [scale]\n");
     return 2;
 }

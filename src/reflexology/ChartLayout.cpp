@@ -34,6 +34,26 @@ const std::vector<ChartSpotPlace> &spotsOn(ChartPicture picture)
     return places[size_t(picture)];
 }
 
+const std::vector<ChartLabelPlace> &labelsOn(ChartPicture picture)
+{
+    // Each in a corner the drawing leaves free, clear of spots and callouts.
+    static const std::array<std::vector<ChartLabelPlace>, 4> labels{{
+        // Sole of the right foot: under the heel, on the outer side.
+        {{ChartLabel::Right, {60, 5010, 720, 165}}},
+        // Sole of the left foot: likewise, mirrored.
+        {{ChartLabel::Left, {2325, 5010, 720, 165}}},
+        // Side views: above each drawing, on the toes' side.
+        {{ChartLabel::InnerSide, {60, 60, 1200, 165}}, {ChartLabel::OuterSide, {60, 2715, 1200, 165}}},
+        // Hands: under each palm, and beside each back, whose thumbs point
+        // the other way.
+        {{ChartLabel::Left, {1800, 2880, 1200, 165}},
+         {ChartLabel::Right, {6300, 2880, 1200, 165}},
+         {ChartLabel::Right, {120, 3330, 1050, 165}},
+         {ChartLabel::Left, {8130, 3330, 1050, 165}}},
+    }};
+    return labels[size_t(picture)];
+}
+
 int footSpotIndex(std::string_view name)
 {
     const auto it = std::find_if(kFootSpots.begin(), kFootSpots.end(),

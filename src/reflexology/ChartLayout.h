@@ -61,4 +61,22 @@ const std::vector<ChartSpotPlace> &spotsOn(ChartPicture picture);
 // The index of a foot spot in kFootSpots, or -1.
 int footSpotIndex(std::string_view name);
 
+// The words printed on the charts that say which foot or hand, or which side
+// of the foot, a drawing shows. The chart draws them in the reader's
+// language; the artwork carries only numbers.
+enum class ChartLabel : unsigned char {
+    Left,      // under a left sole, palm or back of the hand
+    Right,     // under a right one
+    InnerSide, // on the side view of the foot from the big-toe side
+    OuterSide, // on the side view from the little-toe side
+};
+
+struct ChartLabelPlace {
+    ChartLabel label;
+    TwipsRect rect; // the text is centred in it, one line as high as the rectangle
+};
+
+// The labels of one picture.
+const std::vector<ChartLabelPlace> &labelsOn(ChartPicture picture);
+
 } // namespace reflexology

@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 #include <future>
+#include <memory>
 
 namespace Artwork {
 
@@ -60,6 +61,7 @@ struct Cache {
     // GUI thread only.
     QHash<QString, QPixmap> pixmaps;
     QList<QStringList> requested;
+    QHash<QString, std::shared_ptr<QSvgRenderer>> renderers; // parsed SVGs, for render()
     // Shared with the worker.
     QMutex mutex;
     QHash<QString, std::shared_future<QImage>> rendering;
@@ -74,7 +76,11 @@ struct Cache {
     }
     ~Cache() { finish(); }
 
-    void finish() { worker.waitForDone(); }
+    void finish()
+    {
+        worker.waitForDone();
+        renderers.clear();
+    }
 };
 
 Cache &cache()
@@ -152,10 +158,15 @@ QPixmap picture(const QStringList &layers)
 
 void render(QPainter &painter, const QStringList &layers)
 {
+    // Each SVG is read once and its parsed drawing kept: zooming and
+    // printing draw it again and again.
+    QHash<QString, std::shared_ptr<QSvgRenderer>> &renderers = cache().renderers;
     for (const QString &layer : layers) {
-        QSvgRenderer renderer(layer);
-        if (renderer.isValid())
-            renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+        std::shared_ptr<QSvgRenderer> &renderer = renderers[layer];
+        if (!renderer)
+            renderer = std::make_shared<QSvgRenderer>(layer);
+        if (renderer->isValid())
+            renderer->render(&painter, QRectF(QPointF(0, 0), renderer->defaultSize()));
     }
 }
 

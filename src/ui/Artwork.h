@@ -28,7 +28,8 @@ void renderRequestedInBackground();
 QPixmap picture(const QStringList &layers);
 
 // Draws the layers over each other at their natural size, as vector
-// graphics: sharp under any scale the painter has. For zooming and printing;
+// graphics: sharp under any scale the painter has. Each SVG is parsed once
+// per run. GUI thread only. For zooming and printing;
 // the screen at the designed size takes picture().
 void render(QPainter &painter, const QStringList &layers);
 

@@ -112,13 +112,71 @@ void ChartView::paint(QPainter &painter, const QRectF &target) const
         painter.restore();
     }
 
-    // Lit spots: opaque pure red circles.
+    paintLabels(painter, target);
+
+    // Lit spots: pure red circles. A small one is solid; a large one, an
+    // organ area, is a red ring over a lighter red, so that the zone it
+    // lights still shows through.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 0, 0));
+    const qreal scale = m_boxSize.isEmpty() ? 1.0 : target.width() / m_boxSize.width();
     for (const ChartSpot *spot : m_spots) {
-        if (spot->isLit())
-            painter.drawEllipse(spotCircle(spot, target));
+        if (!spot->isLit())
+            continue;
+        const QRectF circle = spotCircle(spot, target);
+        if (isOrganArea(spot)) {
+            const qreal ring = 2.0 * scale;
+            painter.setPen(QPen(QColor(255, 0, 0), ring));
+            painter.setBrush(QColor(255, 0, 0, 120));
+            painter.drawEllipse(circle.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 0, 0));
+            painter.drawEllipse(circle);
+        }
+    }
+    painter.restore();
+}
+
+bool ChartView::isOrganArea(const ChartSpot *spot)
+{
+    const TwipsRect r = spot->place();
+    return std::min(r.width, r.height) > kLargestSolidSpot;
+}
+
+QString ChartView::labelText(reflexology::ChartLabel label)
+{
+    switch (label) {
+    case reflexology::ChartLabel::Left:
+        return tr("Left");
+    case reflexology::ChartLabel::Right:
+        return tr("Right");
+    case reflexology::ChartLabel::InnerSide:
+        return tr("inner side");
+    case reflexology::ChartLabel::OuterSide:
+        break;
+    }
+    return tr("outer side");
+}
+
+void ChartView::paintLabels(QPainter &painter, const QRectF &target) const
+{
+    const std::vector<reflexology::ChartLabelPlace> &labels = reflexology::labelsOn(m_picture);
+    if (labels.empty() || m_boxSize.isEmpty())
+        return;
+    // Drawn at the designed size and scaled with the painter, like the
+    // artwork, so the words keep their place at any size.
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / m_boxSize.width(), target.height() / m_boxSize.height());
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setItalic(true);
+    painter.setPen(QColor(0x33, 0x33, 0x33));
+    for (const reflexology::ChartLabelPlace &place : labels) {
+        const QRectF box = toPixels(place.rect);
+        font.setPixelSize(std::max(1, int(box.height())));
+        painter.setFont(font);
+        painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, labelText(place.label));
     }
     painter.restore();
 }

@@ -60,10 +60,22 @@ public slots:
     void lightReflexPoint(const reflexology::ReflexPoint &point);
     void clearReflexSpots();
 
+    // The word a chart label shows, in the reader's language.
+    static QString labelText(reflexology::ChartLabel label);
+    // Whether a lit spot is drawn as an organ area (a ring over a light
+    // fill) rather than a solid circle.
+    static bool isOrganArea(const ChartSpot *spot);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Spots up to this diameter (twips) light solid red: the small points
+    // and the stomach, kidney and heart.
+    static constexpr int kLargestSolidSpot = 255;
+
+    void paintLabels(QPainter &painter, const QRectF &target) const;
+
     reflexology::ChartPicture m_picture = reflexology::ChartPicture::Hands;
     QStringList m_artwork; // the SVG layers, bottom first
     QSize m_boxSize;       // pixels at the designed size

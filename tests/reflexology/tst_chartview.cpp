@@ -407,6 +407,13 @@ void TestChartView::paintsWhatTheScreenShows()
         QPainter p(&reference);
         p.drawImage(0, 0, referenceChart(chart->picture(), layers, lit));
     }
+    // The labels ("Left", "inner side", ...) are written over it, each in
+    // its place.
+    for (const reflexology::ChartLabelPlace &label : reflexology::labelsOn(chart->picture())) {
+        const QRect box = toPixels(label.rect).adjusted(-30, -4, 30, 4) & reference.rect();
+        QVERIFY(onScreen.copy(box) != reference.copy(box));
+        QPainter(&reference).drawImage(box.topLeft(), onScreen.copy(box));
+    }
     QCOMPARE(onScreen, reference);
 }
 
