@@ -311,6 +311,25 @@
     </message>
 </context>
 <context>
+    <name>ChartView</name>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>inner side</source>
+        <translation>côté interne</translation>
+    </message>
+    <message>
+        <source>outer side</source>
+        <translation>côté externe</translation>
+    </message>
+</context>
+<context>
     <name>FarewellAppeals</name>
     <message>
         <source>Please visit our discussion board regularly and tell us what you think. Your ideas and questions help us keep Zantor Reflexology free and up to date.</source>
