@@ -1,6 +1,7 @@
 #include "app/Appearance.h"
 
 #include "ui/DesignFonts.h"
+#include "ui/HighContrast.h"
 
 #include <QApplication>
 #include <QFont>
@@ -123,6 +124,9 @@ void applyAppearance()
     // also cost a session bus round trip before the first window shows.)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
+    // What the desktop prefers shows in the palette it gives (see
+    // ui::HighContrast), read before the program puts its own in place.
+    ui::HighContrast::noteDesktopPalette(QApplication::palette());
     QApplication::setStyle(new ApplicationStyle);
 
     // The classic light system colours the designs refer to ("button face",

@@ -112,9 +112,11 @@ void ChartView::paint(QPainter &painter, const QRectF &target) const
         painter.restore();
     }
 
-    // Lit spots: opaque pure red circles.
+    // Lit spots: opaque pure red circles; in High Contrast with a ring that
+    // stands out from the artwork.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
+    const QVariant outline = property("spotOutline");
+    painter.setPen(outline.isValid() ? QPen(outline.value<QColor>(), 2) : QPen(Qt::NoPen));
     painter.setBrush(QColor(255, 0, 0));
     for (const ChartSpot *spot : m_spots) {
         if (spot->isLit())

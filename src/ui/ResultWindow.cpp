@@ -7,6 +7,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/ImageList.h"
 #include "ui/PageLinks.h"
+#include "ui/ScreenFit.h"
 #include "ui/WindowDesign.h"
 
 #include <QCloseEvent>
@@ -126,10 +127,12 @@ void ResultWindow::showPictureAndMeridians(const shiatsu::MassageTechnique &tech
     const bool rowTwo = meridians.size() > 1;
     if (rowOne) {
         m_ui->lblMeridianOne->setText(catalogueText("Meridians", meridians[0]->name));
+        ui::fitCaptionToRow(m_ui->lblMeridianOne);
         m_ui->shpColorOne->setFillColor(QColor::fromRgb(meridians[0]->rgb));
     }
     if (rowTwo) {
         m_ui->lblMeridianTwo->setText(catalogueText("Meridians", meridians[1]->name));
+        ui::fitCaptionToRow(m_ui->lblMeridianTwo);
         m_ui->shpColorTwo->setFillColor(QColor::fromRgb(meridians[1]->rgb));
     }
     m_ui->lblMeridianOne->setVisible(rowOne);
