@@ -2,6 +2,9 @@
 // to PNG files, headless, so designs can be checked side by side.
 //
 //   QT_QPA_PLATFORM=offscreen window_shots <out-dir> [ailment] [goal]
+//
+// With HIGH_CONTRAST=1 in the environment the windows are drawn in High
+// Contrast.
 
 #include "app/Appearance.h"
 #include "app/Navigator.h"
@@ -12,6 +15,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/ChartSpot.h"
 #include "ui/FarewellWindow.h"
+#include "ui/HighContrast.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ResultWindow.h"
@@ -70,6 +74,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app::applyAppearance();
     app::installTranslation();
+    if (qEnvironmentVariableIntValue("HIGH_CONTRAST") == 1)
+        ui::HighContrast::setOn(true);
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
     SilentBoxes boxes;

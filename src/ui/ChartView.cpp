@@ -116,11 +116,21 @@ void ChartView::paint(QPainter &painter, const QRectF &target) const
     // stands out from the artwork.
     painter.setRenderHint(QPainter::Antialiasing);
     const QVariant outline = property("spotOutline");
-    painter.setPen(outline.isValid() ? QPen(outline.value<QColor>(), 2) : QPen(Qt::NoPen));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 0, 0));
     for (const ChartSpot *spot : m_spots) {
-        if (spot->isLit())
-            painter.drawEllipse(spotCircle(spot, target));
+        if (!spot->isLit())
+            continue;
+        const QRectF circle = spotCircle(spot, target);
+        painter.drawEllipse(circle);
+        if (outline.isValid()) {
+            // Inside the circle, which is all a spot repaints.
+            painter.setPen(QPen(outline.value<QColor>(), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 0, 0));
+        }
     }
     painter.restore();
 }

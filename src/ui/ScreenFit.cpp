@@ -122,6 +122,11 @@ QRect usableScreenArea(const QWidget *window)
 
 double fitToScreen(QWidget *window)
 {
+    // Measured as it will be shown: polished by the style, which sets the
+    // menu bar's height.
+    window->ensurePolished();
+    if (window->layout())
+        window->layout()->activate();
     const QRect usable = usableScreenArea(window);
     const QSize designed = window->size();
     if (usable.isEmpty() || (designed.width() <= usable.width() && designed.height() <= usable.height()))

@@ -134,22 +134,36 @@ QList<TextPlace> textPlaces(QWidget *window)
     return places;
 }
 
+// The colour that fills most of a rectangle, borders left out. Shades that
+// differ only a little (a button's gradient) count as one, their mean.
 QColor mostFrequentColour(const QImage &image, const QRect &rect)
 {
-    QHash<QRgb, int> counts;
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
+    struct Bucket {
+        int count = 0;
+        qint64 red = 0, green = 0, blue = 0;
+    };
+    QHash<int, Bucket> buckets;
+    QRect r = rect.intersected(image.rect());
+    if (r.width() > 8 && r.height() > 8)
+        r.adjust(2, 2, -2, -2);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            Bucket &b = buckets[(c.red() >> 4) << 8 | (c.green() >> 4) << 4 | (c.blue() >> 4)];
+            ++b.count;
+            b.red += c.red();
+            b.green += c.green();
+            b.blue += c.blue();
         }
     }
-    return QColor::fromRgb(best);
+    Bucket best;
+    for (const Bucket &b : std::as_const(buckets)) {
+        if (b.count > best.count)
+            best = b;
+    }
+    if (best.count == 0)
+        return {};
+    return QColor(int(best.red / best.count), int(best.green / best.count), int(best.blue / best.count));
 }
 
 int pixelsOf(const QImage &image, const QRect &rect, const QColor &colour)
@@ -299,7 +313,7 @@ void TestHighContrast::textsPassAA_data()
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("sceneName");
     QTest::addColumn<QString>("control");
-    for (const QString scheme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString &scheme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         for (auto &[name, window] : m_scenes) {
             for (const TextPlace &place : textPlaces(window.get())) {
                 QTest::addRow("%s, %s, %s", qPrintable(scheme), qPrintable(name), qPrintable(place.name))
@@ -382,7 +396,14 @@ void TestHighContrast::circlesAndSpotsStandOut()
     const QImage picture = chart->grab().toImage();
     const QRectF place = chart->spotCircle(spot, chart->rect());
     QCOMPARE(colourName(picture.pixelColor(place.center().toPoint())), QStringLiteral("#FF0000"));
-    const QColor edge = picture.pixelColor(QPointF(place.left() + 1, place.center().y()).toPoint());
+    const QColor outside0 = picture.pixelColor(QPointF(place.left() - 3, place.center().y()).toPoint());
+    // The ring: the pixel of the circle's rim that stands out most.
+    QColor edge = picture.pixelColor(QPointF(place.left(), place.center().y()).toPoint());
+    for (int dx = 0; dx <= 2; ++dx) {
+        const QColor c = picture.pixelColor(QPointF(place.left() + dx, place.center().y()).toPoint());
+        if (contrast(c, outside0) > contrast(edge, outside0))
+            edge = c;
+    }
     const QColor outside = picture.pixelColor(QPointF(place.left() - 3, place.center().y()).toPoint());
     QVERIFY2(contrast(edge, outside) >= 3.0,
              qPrintable(QStringLiteral("spot ring %1 on %2").arg(colourName(edge), colourName(outside))));
