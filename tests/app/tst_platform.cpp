@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -48,7 +49,12 @@ void TestPlatform::lookUpAndCloseToTheExitWindow()
     QVERIFY(!mainWindow());
     auto *neck = control<QLabel>(result, "lblReflexPoints1");
     QCOMPARE(neck->text(), QStringLiteral("(5) Neck"));
-    QTest::mouseMove(neck);
+    // A Wayland client cannot move the pointer (QTest::mouseMove does), so
+    // the move over the label is delivered to it as an event.
+    const QPoint centre = neck->rect().center();
+    QMouseEvent move(QEvent::MouseMove, centre, neck->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(neck, &move);
     QTRY_VERIFY(litSpots(result).contains(QStringLiteral("shpHand(33)")));
 
     result->close();
