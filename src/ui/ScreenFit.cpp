@@ -58,22 +58,16 @@ bool isDesigned(const QWidget *widget)
     return !(parent && parent->layout() && parent->layout()->indexOf(widget) >= 0);
 }
 
-void scaleFont(QWidget *widget, double factor)
+// A titled panel's title font holds only what the design sets; a size set
+// there is scaled with the panel.
+void scaleTitle(TitledPanel *panel, double factor)
 {
-    // A size set on the widget itself; the others follow their parent.
-    if (widget->testAttribute(Qt::WA_SetFont) && (widget->font().resolveMask() & QFont::SizeResolved)) {
-        QFont font = widget->font();
-        font.setPointSizeF(font.pointSizeF() * factor);
-        widget->setFont(font);
-    }
-    if (auto *panel = qobject_cast<TitledPanel *>(widget)) {
-        if (panel->titlePointSizeF() > 0)
-            panel->setTitlePointSizeF(panel->titlePointSizeF() * factor);
-        QFont title = panel->titleFont();
-        if (title.resolveMask() & QFont::SizeResolved) {
-            title.setPointSizeF(title.pointSizeF() * factor);
-            panel->setTitleFont(title);
-        }
+    if (panel->titlePointSizeF() > 0)
+        panel->setTitlePointSizeF(panel->titlePointSizeF() * factor);
+    QFont title = panel->titleFont();
+    if (title.resolveMask() & QFont::SizeResolved) {
+        title.setPointSizeF(title.pointSizeF() * factor);
+        panel->setTitleFont(title);
     }
 }
 
@@ -92,12 +86,24 @@ void scaleContent(QWidget *window, QWidget *content, double factor)
         if (isDesigned(child))
             child->setGeometry(scaled(child->geometry(), factor));
     }
-    scaleFont(window, factor);
+    // Every font takes the size it has now times the factor, set on the
+    // control itself: all sizes are read before any is changed, as a
+    // control's size may follow its container's.
+    QList<QWidget *> texts{window};
     for (QWidget *child : window->findChildren<QWidget *>()) {
-        if (qobject_cast<QMenuBar *>(child) || qobject_cast<QMenu *>(child))
-            continue;
-        scaleFont(child, factor);
-        if (auto *picture = qobject_cast<PictureBox *>(child))
+        if (!qobject_cast<QMenuBar *>(child) && !qobject_cast<QMenu *>(child) && !child->isWindow())
+            texts << child;
+    }
+    QList<double> sizes;
+    for (const QWidget *widget : std::as_const(texts))
+        sizes << widget->font().pointSizeF();
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QFont font = texts[i]->font();
+        font.setPointSizeF(sizes[i] * factor);
+        texts[i]->setFont(font);
+        if (auto *panel = qobject_cast<TitledPanel *>(texts[i]))
+            scaleTitle(panel, factor);
+        if (auto *picture = qobject_cast<PictureBox *>(texts[i]))
             picture->setPictureScale(picture->pictureScale() * factor);
     }
 

@@ -64,7 +64,8 @@ int measureResultWindow()
         << "window " << rectText(window.frameGeometry()) << '\n'
         << "client " << rectText(QRect(client->mapToGlobal(QPoint()), client->size())) << '\n'
         << "back " << rectText(backRect) << '\n'
-        << "backOnTop " << (window.childAt(window.mapFromGlobal(backRect.center())) == back) << '\n';
+        << "backOnTop " << (window.childAt(window.mapFromGlobal(backRect.center())) == back) << '\n'
+        << "textSize " << window.findChild<QLabel *>(QStringLiteral("Label63"))->font().pointSizeF() << '\n';
     return 0;
 }
 
@@ -148,6 +149,10 @@ void TestScreenFit::resultWindowFitsTheScreen()
         // Shrunk as one picture: the client area keeps its proportions.
         QVERIFY(client.height() < 582);
         QVERIFY(qAbs(double(client.width()) / client.height() - 784.0 / 582.0) < 0.01);
+        // Its texts with it.
+        const double textScale = measured.value(QStringLiteral("textSize")).toDouble() / 8.25;
+        QVERIFY2(qAbs(textScale - client.height() / 582.0) < 0.02,
+                 qPrintable(measured.value(QStringLiteral("textSize"))));
     }
 }
 
