@@ -27,6 +27,10 @@ constexpr QMargins kUsualFrame(4, 30, 4, 4);
 // in reach.
 constexpr double kSmallestFactor = 0.5;
 
+// How much a window may still grow once the style has polished it (its menu
+// bar's height).
+constexpr int kPolishSlack = 40;
+
 QMargins frameOf(const QWidget *window)
 {
     if (const QWindow *handle = window->windowHandle()) {
@@ -128,14 +132,20 @@ QRect usableScreenArea(const QWidget *window)
 
 double fitToScreen(QWidget *window)
 {
-    // Measured as it will be shown: polished by the style, which sets the
-    // menu bar's height.
+    const QRect usable = usableScreenArea(window);
+    if (usable.isEmpty())
+        return 1;
+    // A window with room to spare is left alone, unpolished until it shows.
+    const QSize roomy = window->size() + QSize(kPolishSlack, kPolishSlack);
+    if (roomy.width() <= usable.width() && roomy.height() <= usable.height())
+        return 1;
+    // Otherwise measured as it will be shown: polished by the style, which
+    // sets the menu bar's height.
     window->ensurePolished();
     if (window->layout())
         window->layout()->activate();
-    const QRect usable = usableScreenArea(window);
     const QSize designed = window->size();
-    if (usable.isEmpty() || (designed.width() <= usable.width() && designed.height() <= usable.height()))
+    if (designed.width() <= usable.width() && designed.height() <= usable.height())
         return 1;
 
     auto *mainWindow = qobject_cast<QMainWindow *>(window);
