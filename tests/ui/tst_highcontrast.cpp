@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,8 +84,20 @@ QList<TextPlace> textPlaces(QWidget *window)
 {
     QList<TextPlace> places;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!widget->isVisible() || qobject_cast<QMenuBar *>(widget))
+        if (!widget->isVisible())
             continue;
+        if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+            for (QAction *title : bar->actions()) {
+                const QRect r = bar->actionGeometry(title);
+                if (title->isVisible() && !r.isEmpty())
+                    places << TextPlace{QStringLiteral("menu ")
+                                            + (title->menu() ? title->menu()->objectName() : title->objectName()),
+                                        QRect(bar->mapTo(window, r.topLeft()), r.size()),
+                                        {bar->palette().color(QPalette::ButtonText),
+                                         bar->palette().color(QPalette::WindowText)}};
+            }
+            continue;
+        }
         const QPalette &p = widget->palette();
         const QList<QColor> ordinary{p.color(QPalette::WindowText), p.color(QPalette::Text),
                                      p.color(QPalette::ButtonText)};
@@ -123,6 +136,8 @@ QList<TextPlace> textPlaces(QWidget *window)
         }
         if (auto *bar = qobject_cast<QTabBar *>(widget)) {
             const QString tabs = bar->parentWidget()->objectName();
+            if (tabs.isEmpty())
+                continue;
             for (int i = 0; i < bar->count(); ++i) {
                 const QRect tab(bar->mapTo(window, bar->tabRect(i).topLeft()), bar->tabRect(i).size());
                 if (isShownOnTop(window, bar, tab))
