@@ -4,7 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen window_shots <out-dir> [ailment] [goal]
 //
 // With HIGH_CONTRAST=1 in the environment the windows are drawn in High
-// Contrast.
+// Contrast; with HIGH_CONTRAST=dark in its form for a dark desktop.
 
 #include "app/Appearance.h"
 #include "app/Navigator.h"
@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QPalette>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,7 +75,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app::applyAppearance();
     app::installTranslation();
-    if (qEnvironmentVariableIntValue("HIGH_CONTRAST") == 1)
+    const QString highContrast = qEnvironmentVariable("HIGH_CONTRAST");
+    if (highContrast == QLatin1String("dark")) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, Qt::black);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        ui::HighContrast::noteDesktopPalette(dark);
+    }
+    if (highContrast == QLatin1String("1") || highContrast == QLatin1String("dark"))
         ui::HighContrast::setOn(true);
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 

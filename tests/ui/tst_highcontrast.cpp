@@ -223,6 +223,8 @@ private slots:
     void cleanupTestCase();
     void textsPassAA_data();
     void textsPassAA();
+    void boxEdgesStandOut_data();
+    void boxEdgesStandOut();
     void circlesAndSpotsStandOut_data();
     void circlesAndSpotsStandOut();
     void designColoursStayTheDefault();
@@ -374,6 +376,52 @@ void TestHighContrast::textsPassAA()
     QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
                                           .arg(colourName(text), colourName(background))
                                           .arg(ratio, 0, 'f', 2)));
+}
+
+void TestHighContrast::boxEdgesStandOut_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("sceneName");
+    QTest::addColumn<QString>("control");
+    for (const QString &scheme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        for (auto &[name, window] : m_scenes) {
+            for (QWidget *box : window->findChildren<QWidget *>()) {
+                const bool isBox = qobject_cast<QLineEdit *>(box) || qobject_cast<QTextEdit *>(box)
+                                   || qobject_cast<QComboBox *>(box) || qobject_cast<QPushButton *>(box);
+                const QRect rect(box->mapTo(window.get(), QPoint()), box->size());
+                if (isBox && !box->objectName().isEmpty() && isShownOnTop(window.get(), box, rect))
+                    QTest::addRow("%s, %s, %s", qPrintable(scheme), qPrintable(name),
+                                  qPrintable(box->objectName()))
+                        << scheme << name << box->objectName();
+            }
+        }
+    }
+}
+
+// The edge of a text box, a picker or a button: 3:1 against what lies
+// around it, on its left side.
+void TestHighContrast::boxEdgesStandOut()
+{
+    QFETCH(QString, scheme);
+    QFETCH(QString, sceneName);
+    QFETCH(QString, control);
+    useScheme(scheme);
+    QWidget *window = scene(sceneName);
+    auto *box = window->findChild<QWidget *>(control);
+    QVERIFY(box);
+    const QImage shot = window->grab().toImage();
+    const QPoint left = box->mapTo(window, QPoint(0, box->height() / 2));
+    if (left.x() < 2)
+        QSKIP("at the window's edge");
+    const QColor around = shot.pixelColor(left - QPoint(2, 0));
+    QColor edge = shot.pixelColor(left);
+    for (int dx = 0; dx <= 1; ++dx) {
+        const QColor c = shot.pixelColor(left + QPoint(dx, 0));
+        if (contrast(c, around) > contrast(edge, around))
+            edge = c;
+    }
+    QVERIFY2(contrast(edge, around) >= 3.0,
+             qPrintable(QStringLiteral("edge %1 on %2").arg(colourName(edge), colourName(around))));
 }
 
 void TestHighContrast::circlesAndSpotsStandOut_data()
