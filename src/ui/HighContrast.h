@@ -13,6 +13,8 @@
 // dark red, blue a dark blue) and becomes the plain text colour otherwise.
 // Meridian circles and lit reflex spots keep their fill (a lit spot stays
 // pure red) and get an outline that stands out from what lies under them.
+// Text boxes, pickers and buttons are edged in their text colour by the
+// application's style (app/Appearance.cpp).
 //
 // The choice is the entry "High Contrast" (mnuHighContrast) in the View menu
 // of both main windows, kept in the settings store. Until the user has made a
