@@ -1,4 +1,5 @@
 #include "app/Appearance.h"
+#include "app/Platform.h"
 #include "app/Program.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/SystemServices.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    app::choosePlatform();
     app::prepareFonts(); // alongside the start of the application object
     QApplication application(argc, argv);
     app::applyAppearance();

@@ -2,6 +2,9 @@
 // to PNG files, headless, so designs can be checked side by side.
 //
 //   QT_QPA_PLATFORM=offscreen window_shots <out-dir> [ailment] [goal]
+//
+// With HIGH_CONTRAST=1 in the environment the windows are drawn in High
+// Contrast; with HIGH_CONTRAST=dark in its form for a dark desktop.
 
 #include "app/Appearance.h"
 #include "app/Navigator.h"
@@ -12,6 +15,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/ChartSpot.h"
 #include "ui/FarewellWindow.h"
+#include "ui/HighContrast.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ResultWindow.h"
@@ -20,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QPalette>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +75,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app::applyAppearance();
     app::installTranslation();
+    const QString highContrast = qEnvironmentVariable("HIGH_CONTRAST");
+    if (highContrast == QLatin1String("dark")) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, Qt::black);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        ui::HighContrast::noteDesktopPalette(dark);
+    }
+    if (highContrast == QLatin1String("1") || highContrast == QLatin1String("dark"))
+        ui::HighContrast::setOn(true);
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
     SilentBoxes boxes;

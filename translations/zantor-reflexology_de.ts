@@ -1289,6 +1289,10 @@
         <source>System</source>
         <translation>System</translation>
     </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
 </context>
 <context>
     <name>frmFarewell</name>
@@ -1468,6 +1472,10 @@ Sehen Sie sich unsere anderen Titel an: Vielleicht ist einer genau richtig für 
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
     </message>
 </context>
 </TS>

@@ -1289,6 +1289,10 @@
         <source>System</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>High Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmFarewell</name>
@@ -1464,6 +1468,10 @@ Have a look at our other titles: there may be one that is just right for you, yo
     </message>
     <message>
         <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

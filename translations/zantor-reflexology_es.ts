@@ -1289,6 +1289,10 @@
         <source>System</source>
         <translation>Sistema</translation>
     </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
 </context>
 <context>
     <name>frmFarewell</name>
@@ -1468,6 +1472,10 @@ Eche un vistazo a nuestros otros títulos: quizá haya uno ideal para usted, su 
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
     </message>
 </context>
 </TS>

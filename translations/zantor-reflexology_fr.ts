@@ -1289,6 +1289,10 @@
         <source>System</source>
         <translation>Système</translation>
     </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
 </context>
 <context>
     <name>frmFarewell</name>
@@ -1468,6 +1472,10 @@ Découvrez nos autres titres : l&apos;un d&apos;eux est peut-être fait pour vou
     <message>
         <source>System</source>
         <translation>Système</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
     </message>
 </context>
 </TS>

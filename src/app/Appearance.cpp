@@ -1,14 +1,17 @@
 #include "app/Appearance.h"
 
 #include "ui/DesignFonts.h"
+#include "ui/HighContrast.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIconEngine>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <dlfcn.h>
 
@@ -84,6 +87,16 @@ private:
     QIcon m_icon;
 };
 
+void outline(QPainter *painter, const QRect &rect, const QColor &colour)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(colour);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
 // Fusion, except that the overflow arrow every menu bar makes for itself is
 // loaded only if the bar ever overflows, which a fixed-size window's never does.
 class ApplicationStyle final : public QProxyStyle
@@ -92,6 +105,29 @@ public:
     ApplicationStyle()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
     {
+    }
+
+    // In High Contrast the edge of every box a user types in or presses is a
+    // line in the text colour, where Fusion draws a faint shade of the
+    // background.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (!ui::HighContrast::isOn())
+            return;
+        if (element == PE_FrameLineEdit || element == PE_Frame)
+            outline(painter, option->rect, option->palette.color(QPalette::Text));
+        else if (element == PE_PanelButtonCommand)
+            outline(painter, option->rect, option->palette.color(QPalette::ButtonText));
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ComboBox && ui::HighContrast::isOn())
+            outline(painter, option->rect, option->palette.color(QPalette::ButtonText));
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
@@ -123,6 +159,9 @@ void applyAppearance()
     // also cost a session bus round trip before the first window shows.)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
+    // What the desktop prefers shows in the palette it gives (see
+    // ui::HighContrast), read before the program puts its own in place.
+    ui::HighContrast::noteDesktopPalette(QApplication::palette());
     QApplication::setStyle(new ApplicationStyle);
 
     // The classic light system colours the designs refer to ("button face",

@@ -4,6 +4,7 @@
 #include "app/Navigator.h"
 #include "app/SingleInstanceGuard.h"
 #include "core/RandomSource.h"
+#include "ui/HighContrast.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Services.h"
 
@@ -24,6 +25,7 @@ int runProgram(Services &services, SingleInstanceGuard &guard)
     // window went away: windows come and go while the user navigates.
     QApplication::setQuitOnLastWindowClosed(false);
     services.random.seedFromClock();
+    ui::HighContrast::useStore(services.settings);
 
     Navigator navigator(services);
     navigator.start();

@@ -116,9 +116,11 @@ void ChartView::paint(QPainter &painter, const QRectF &target) const
 
     // Lit spots: pure red circles. A small one is solid; a large one, an
     // organ area, is a red ring over a lighter red, so that the zone it
-    // lights still shows through.
+    // lights still shows through. In High Contrast a ring inside the circle
+    // sets the spot off from the artwork.
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal scale = m_boxSize.isEmpty() ? 1.0 : target.width() / m_boxSize.width();
+    const QVariant outline = property("spotOutline");
     for (const ChartSpot *spot : m_spots) {
         if (!spot->isLit())
             continue;
@@ -132,6 +134,12 @@ void ChartView::paint(QPainter &painter, const QRectF &target) const
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(255, 0, 0));
             painter.drawEllipse(circle);
+        }
+        if (outline.isValid()) {
+            // Inside the circle, which is all a spot repaints.
+            painter.setPen(QPen(outline.value<QColor>(), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
         }
     }
     painter.restore();

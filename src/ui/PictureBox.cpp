@@ -20,12 +20,19 @@ void PictureBox::setAutoSize(bool on)
     fitToPicture();
 }
 
+void PictureBox::setPictureScale(qreal scale)
+{
+    m_pictureScale = scale;
+    fitToPicture();
+    update();
+}
+
 void PictureBox::fitToPicture()
 {
     if (!m_autoSize || m_picture.isNull())
         return;
     const QSize border = size() - contentsRect().size();
-    resize(m_picture.deviceIndependentSize().toSize() + border);
+    resize((m_picture.deviceIndependentSize() * m_pictureScale).toSize() + border);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -35,5 +42,11 @@ void PictureBox::paintEvent(QPaintEvent *event)
         return;
     QPainter p(this);
     p.setClipRect(contentsRect());
-    p.drawPixmap(contentsRect().topLeft(), m_picture);
+    if (m_pictureScale == 1) {
+        p.drawPixmap(contentsRect().topLeft(), m_picture);
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRectF(contentsRect().topLeft(), m_picture.deviceIndependentSize() * m_pictureScale),
+                     m_picture, QRectF(m_picture.rect()));
+    }
 }

@@ -10,6 +10,9 @@ class PictureBox : public QFrame
 {
     Q_OBJECT
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    // The size the picture is shown at, relative to its natural size: less
+    // than 1 in a window scaled down to fit its screen.
+    Q_PROPERTY(qreal pictureScale READ pictureScale WRITE setPictureScale)
 
 public:
     explicit PictureBox(QWidget *parent = nullptr);
@@ -20,6 +23,9 @@ public:
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
 
+    qreal pictureScale() const { return m_pictureScale; }
+    void setPictureScale(qreal scale);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -28,4 +34,5 @@ private:
 
     QPixmap m_picture;
     bool m_autoSize = false;
+    qreal m_pictureScale = 1;
 };

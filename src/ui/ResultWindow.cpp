@@ -8,6 +8,7 @@
 #include "ui/ImageList.h"
 #include "ui/LanguageMenu.h"
 #include "ui/PageLinks.h"
+#include "ui/ScreenFit.h"
 #include "ui/WindowDesign.h"
 
 #include <QCloseEvent>
@@ -155,10 +156,14 @@ void ResultWindow::showPictureAndMeridians(const shiatsu::MassageTechnique &tech
 void ResultWindow::writeMeridianNames()
 {
     const auto meridians = m_technique->meridians;
-    if (!meridians.empty())
+    if (!meridians.empty()) {
         m_ui->lblMeridianOne->setText(catalogueText("Meridians", meridians[0]->name));
-    if (meridians.size() > 1)
+        ui::fitCaptionToRow(m_ui->lblMeridianOne);
+    }
+    if (meridians.size() > 1) {
         m_ui->lblMeridianTwo->setText(catalogueText("Meridians", meridians[1]->name));
+        ui::fitCaptionToRow(m_ui->lblMeridianTwo);
+    }
 }
 
 void ResultWindow::showLanguageChoice(const QString &choice)

@@ -16,13 +16,25 @@ void Shape::setFillColor(const QColor &color)
     update();
 }
 
+void Shape::setOutlineColor(const QColor &color)
+{
+    if (m_outlineColor == color)
+        return;
+    m_outlineColor = color;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent *)
 {
     const qreal d = std::min(width(), height());
-    const QRectF circle((width() - d) / 2, (height() - d) / 2, d, d);
+    QRectF circle((width() - d) / 2, (height() - d) / 2, d, d);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
+    if (m_outlineColor.isValid()) {
+        p.setPen(QPen(m_outlineColor, 2));
+        circle.adjust(1, 1, -1, -1);
+    }
     p.setBrush(m_fillColor);
     p.drawEllipse(circle);
 }

@@ -10,16 +10,21 @@ class Shape : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor)
+    // A ring around the circle (High Contrast); none while invalid.
+    Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor)
 
 public:
     explicit Shape(QWidget *parent = nullptr);
 
     QColor fillColor() const { return m_fillColor; }
     void setFillColor(const QColor &color);
+    QColor outlineColor() const { return m_outlineColor; }
+    void setOutlineColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_fillColor = Qt::red;
+    QColor m_outlineColor;
 };

@@ -2,6 +2,8 @@
 
 #include "ui/Artwork.h"
 #include "ui/DesignFonts.h"
+#include "ui/HighContrast.h"
+#include "ui/ScreenFit.h"
 #include "ui/TitledPanel.h"
 
 #include <QAbstractButton>
@@ -183,11 +185,19 @@ public:
 
 void centreOnScreen(QWidget *window)
 {
+    // A Wayland compositor places windows itself; a client cannot.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    window->move(available.center() - QPoint(window->width() / 2, window->height() / 2));
+    QPoint topLeft = available.center() - QPoint(window->width() / 2, window->height() / 2);
+    // The frame, title bar included, stays on the screen where it can.
+    const QSize frame = available.size() - usableScreenArea(window).size();
+    topLeft.setY(std::min(topLeft.y(), available.bottom() + 1 - window->height() - frame.height()));
+    topLeft.setX(std::min(topLeft.x(), available.right() + 1 - window->width() - frame.width()));
+    window->move(std::max(topLeft.x(), available.left()), std::max(topLeft.y(), available.top()));
 }
 
 } // namespace
@@ -242,7 +252,9 @@ void finishDesign(QWidget *window)
     } else {
         window->setFixedSize(window->size());
     }
+    fitToScreen(window);
     centreOnScreen(window);
+    HighContrast::prepareWindow(window);
 }
 
 } // namespace ui

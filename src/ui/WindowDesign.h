@@ -15,7 +15,10 @@ namespace ui {
 // - buttons keep their access keys where a menu-bar title has the same one,
 // - named menu separators (actions with the dynamic property "separator"),
 // - a fixed-size window without minimise and maximise buttons, carrying the
-//   application icon, centred on the screen.
+//   application icon, scaled down where it does not fit its screen
+//   (ui::fitToScreen), centred on the screen,
+// - High Contrast colours while they are chosen, and the View menu's entry
+//   that chooses them (ui::HighContrast).
 void finishDesign(QWidget *window);
 
 // Fits a shown window's captions again after its texts changed (a change of

@@ -13,7 +13,7 @@ files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 echo "Depends: $depends"
 
 fail=0
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libstdc++6 qt6-qpa-plugins fonts-dejavu-core qt6-translations-l10n; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libstdc++6 qt6-qpa-plugins qt6-wayland fonts-dejavu-core qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || { echo "missing dependency: $needed"; fail=1; }
 done
 for path in ./usr/bin/zantor-reflexology \

@@ -388,14 +388,14 @@ void TestDesigns::menus_data()
 
     QTest::newRow("frmMain") << "frmMain" << QStringList{
         "&File[mnuFile]: &Proceed[mnuProceed], E&xit[mnuExit]",
-        "&View[mnuView]: &Language[mnuLanguage]",
+        "&View[mnuView]: &Language[mnuLanguage], High Contrast[mnuHighContrast]",
         "&Help[mnuHelp]: &Online Help[mnuOnline], &Visit Us Online[mnuVisit], -[mnuHelp1], "
         "Check for Software &Update[mnuUpdate], -[mnuHelp2], &About Software[mnuAbout]",
         "&Donate[mnuDonate]",
         "Make Money &Online[mm]"};
     QTest::newRow("frmDisplay") << "frmDisplay" << QStringList{
         "&File[mnuFile]: &Back[mnuFileBack], E&xit[mnuExit]",
-        "&View[mnuView]: &Language[mnuLanguage]",
+        "&View[mnuView]: &Language[mnuLanguage], High Contrast[mnuHighContrast]",
         "&Help[mnuHelp]: &Online Help[mnuOnline], &Visit Us Online[mnuVisit], -[mnuFileSep1], "
         "&Check for Software Update[mnuUpdate], -[mnuFileSep2], &About Software[mnuAbout]",
         "&Donate[mnuDonate]",
