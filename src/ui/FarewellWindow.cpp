@@ -14,6 +14,7 @@
 #include "ui/WindowDesign.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -81,7 +82,6 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     load();
     ui::finishDesign(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
     // The message box lies out of sight below the panel: Tab never takes the
     // user into it.
     m_ui->txtMessage->setFocusPolicy(Qt::NoFocus);
@@ -104,6 +104,19 @@ void FarewellWindow::load()
     m_services.random.seedFromClock();
     const auto appeal = links::kFarewellAppeals[size_t(links::appealNumber(m_services.random.draw()))];
     m_ui->Label2->setText(catalogueText("FarewellAppeals", appeal));
+}
+
+void FarewellWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // The last window takes the keys at once, its first box ready for
+    // typing as if the user had tabbed into it.
+    if (links::trimBlanks(m_ui->txtName->text()) == placeholderOf("txtName"))
+        m_ui->txtName->clear();
+    m_ui->txtName->setFocus(Qt::OtherFocusReason);
+    activateWindow();
 }
 
 void FarewellWindow::closeEvent(QCloseEvent *event)

@@ -1,12 +1,71 @@
 #include "ui/LinkLabel.h"
 
+#include "ui/Accessibility.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <utility>
 
+namespace {
+
+bool activatesLink(const QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+           || event->key() == Qt::Key_Space;
+}
+
+} // namespace
+
 LinkLabel::LinkLabel(QWidget *parent)
     : QLabel(parent)
 {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+bool LinkLabel::isCovered() const
+{
+    return ui::isCoveredBySibling(this);
+}
+
+void LinkLabel::updateReachability()
+{
+    if (!parentWidget())
+        return;
+    for (LinkLabel *link : parentWidget()->findChildren<LinkLabel *>(Qt::FindDirectChildrenOnly))
+        link->setFocusPolicy(link->isCovered() ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+bool LinkLabel::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ZOrderChange:
+    case QEvent::Polish:
+        updateReachability();
+        break;
+    case QEvent::ShortcutOverride:
+        // Enter opens the link, even where Enter presses a window's button.
+        if (activatesLink(static_cast<QKeyEvent *>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (activatesLink(event) && !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)

@@ -5,8 +5,10 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/AboutDialog.h"
+#include "ui/Accessibility.h"
 #include "ui/ImageList.h"
 #include "ui/PageLinks.h"
+#include "ui/ReflexPointList.h"
 #include "ui/WindowDesign.h"
 
 #include <QCloseEvent>
@@ -55,6 +57,9 @@ ResultWindow::ResultWindow(QWidget *parent)
         connect(shortcut, &QShortcut::activated, m_ui->cmdFootChart, &QPushButton::click);
     }
     watchPointerMoves();
+    m_pointList = new ReflexPointList(
+        std::vector<QLabel *>(m_labels.begin(), m_labels.end()),
+        [this](int number) { lightReflexPoint(number); }, [this] { clearReflexSpots(); }, this);
 
     // The design state: first tabs, the hand chart in front, and the Hand
     // Chart button first in the tab order, with the focus.
@@ -86,7 +91,9 @@ void ResultWindow::showAilment(const reflexology::Ailment &ailment)
     m_labelPoints = reflexology::labelPoints(ailment);
     for (size_t i = 0; i < ailment.reflexPoints.size() && i < m_labels.size(); ++i)
         m_labels[i]->setText(catalogueText("ReflexPoints", ailment.reflexPoints[i]));
+    m_pointList->updateFocusPolicies();
     showLabelsOfPointsWithoutHandSpots(m_ui->chartStack->currentWidget() != m_ui->frmHandChart);
+    ui::describeAilment(this, ailment);
     m_ui->resultStack->setCurrentWidget(m_ui->fraReflexologyResult);
 }
 
@@ -108,13 +115,17 @@ void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
         m_ui->lblEffects->setText(joined("Goals", first.effects, paragraphs));
     }
     showPictureAndMeridians(first);
+    ui::describeGoal(this, goal);
+    ui::describeTechnique(this, goal, 0);
     m_ui->resultStack->setCurrentWidget(m_ui->fraShiatsuResult);
 }
 
 void ResultWindow::showTechniqueOfTab(int tab)
 {
-    if (m_goal && m_goal->techniques.size() == 2 && (tab == 0 || tab == 1))
+    if (m_goal && m_goal->techniques.size() == 2 && (tab == 0 || tab == 1)) {
         showPictureAndMeridians(m_goal->techniques[size_t(tab)]);
+        ui::describeTechnique(this, *m_goal, tab);
+    }
 }
 
 void ResultWindow::showPictureAndMeridians(const shiatsu::MassageTechnique &technique)

@@ -18,6 +18,7 @@ struct MassageTechnique;
 struct ShiatsuGoal;
 }
 class ChartView;
+class ReflexPointList;
 class QLabel;
 
 // The result window: the reflexology result (reflex points, foot and hand
@@ -77,4 +78,5 @@ private:
     std::array<ChartView *, 4> m_charts{};
     // The goal shown; its techniques follow the technique and effects tabs.
     const shiatsu::ShiatsuGoal *m_goal = nullptr;
+    ReflexPointList *m_pointList = nullptr; // the labels by keyboard
 };

@@ -1,5 +1,6 @@
 #include "ui/WindowDesign.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Artwork.h"
 #include "ui/DesignFonts.h"
 #include "ui/TitledPanel.h"
@@ -224,6 +225,7 @@ void finishDesign(QWidget *window)
     } else {
         window->setFixedSize(window->size());
     }
+    finishAccess(window);
     centreOnScreen(window);
 }
 
