@@ -396,6 +396,11 @@ constexpr WindowText kWindowDescriptions[] = {
     {"frmDisplay", QT_TRANSLATE_NOOP("Accessibility", "Result window")},
 };
 
+constexpr std::pair<const char *, const char *> kStartFocus[] = {
+    {"frmMain", "OptShiatsuSelfMassage"},
+    {"frmAbout", "cmdOK"},
+};
+
 QString mainWindowDescription(const QWidget *panel)
 {
     const QString name = panel ? panel->objectName() : QString();
@@ -414,20 +419,47 @@ void describeMainWindow(QWidget *window)
     const auto describe = [window, panels] {
         window->setAccessibleDescription(mainWindowDescription(panels->currentWidget()));
     };
-    QObject::connect(panels, &QStackedWidget::currentChanged, window, describe);
     describe();
 
-    const std::pair<const char *, const char *> defaults[] = {
-        {"fraMain", "cmdProceed"},
-        {"fraReflexology", "cmdEffectedPart"},
-        {"fraShiatsu", "cmdGetMessageTechnique"},
+    // Each panel's default button, and where the keyboard starts on it.
+    struct Panel {
+        const char *panel;
+        const char *defaultButton;
+        const char *start;
     };
-    for (const auto &[panel, button] : defaults) {
-        QWidget *p = control(window, panel);
-        auto *b = qobject_cast<QAbstractButton *>(control(window, button));
+    constexpr Panel kPanels[] = {
+        {"fraMain", "cmdProceed", nullptr},
+        {"fraReflexology", "cmdEffectedPart", "cmbDiseaseName"},
+        {"fraShiatsu", "cmdGetMessageTechnique", "cmbShiatsuList"},
+    };
+    for (const Panel &panel : kPanels) {
+        QWidget *p = control(window, panel.panel);
+        auto *b = qobject_cast<QAbstractButton *>(control(window, panel.defaultButton));
         if (p && b)
             pressOnEnter(p, b);
     }
+    QObject::connect(panels, &QStackedWidget::currentChanged, window, [window, panels, describe] {
+        describe();
+        // The focus moves with the panel, onto its picker (or the chosen
+        // method), when it was left on the panel that went behind.
+        QWidget *shown = panels->currentWidget();
+        QWidget *focus = window->focusWidget();
+        if (!shown || (focus && shown->isAncestorOf(focus)))
+            return;
+        for (const Panel &panel : kPanels) {
+            if (shown->objectName() != QLatin1String(panel.panel))
+                continue;
+            QWidget *start = panel.start ? control(window, panel.start) : nullptr;
+            if (!start) {
+                for (auto *option : shown->findChildren<QAbstractButton *>()) {
+                    if (option->isCheckable() && option->isChecked())
+                        start = option;
+                }
+            }
+            if (start)
+                start->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 } // namespace
@@ -478,6 +510,14 @@ void finishAccess(QWidget *window)
     }
     if (windowName == QLatin1String("frmMain"))
         describeMainWindow(window);
+    // Where the keyboard starts: the chosen method, the about window's OK
+    // (so that Enter closes it), not the links that come first in order.
+    for (const auto &[name, start] : kStartFocus) {
+        if (windowName == QLatin1String(name)) {
+            if (QWidget *w = control(window, start))
+                w->setFocus(Qt::OtherFocusReason);
+        }
+    }
     if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
         openMenuBarWithF10(mainWindow);
     FocusRing::install(window);
