@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -427,7 +428,7 @@ void describeMainWindow(QWidget *window)
         const char *defaultButton;
         const char *start;
     };
-    constexpr Panel kPanels[] = {
+    static constexpr Panel kPanels[] = {
         {"fraMain", "cmdProceed", nullptr},
         {"fraReflexology", "cmdEffectedPart", "cmbDiseaseName"},
         {"fraShiatsu", "cmdGetMessageTechnique", "cmbShiatsuList"},

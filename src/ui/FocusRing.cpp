@@ -73,7 +73,9 @@ void FocusRing::surround(QWidget *control)
         hide();
         return;
     }
-    setParent(control);
+    // Beside the control, in front of it, so that the ring lies round it
+    // rather than over its caption.
+    setParent(control->isWindow() ? control : control->parentWidget());
     if (auto *tabs = qobject_cast<QTabBar *>(control))
         connect(tabs, &QTabBar::currentChanged, this, &FocusRing::place);
     place();
@@ -85,14 +87,20 @@ void FocusRing::place()
 {
     if (!m_control)
         return;
+    QWidget *host = parentWidget();
     QRect ring = m_control->rect();
     if (const auto *tabs = qobject_cast<const QTabBar *>(m_control.data());
         tabs && tabs->currentIndex() >= 0)
         ring = tabs->tabRect(tabs->currentIndex());
-    // Around the part that can be seen: some designed controls reach past
-    // the edge of their container.
-    for (const QWidget *w = m_control->parentWidget(); w; w = w->parentWidget()) {
-        ring &= QRect(m_control->mapFrom(w, QPoint(0, 0)), w->size());
+    if (host != m_control) {
+        ring.moveTopLeft(m_control->mapTo(host, ring.topLeft()));
+        ring.adjust(-kBands * kBandWidth, -kBands * kBandWidth, kBands * kBandWidth, kBands * kBandWidth);
+    }
+    // Within what can be seen: where the control meets the edge of its
+    // container, or reaches past it (some designed controls do), the ring
+    // runs along that edge.
+    for (const QWidget *w = host; w; w = w->parentWidget()) {
+        ring &= QRect(host->mapFrom(w, QPoint(0, 0)), w->size());
         if (w->isWindow())
             break;
     }
@@ -116,10 +124,11 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
             surround(nullptr);
         break;
     case QEvent::Resize:
+    case QEvent::Move:
         if (control == m_control)
             place();
         break;
-    case QEvent::ChildAdded: {
+    case QEvent::ChildPolished: {
         // A control added later (the ring itself moving in excepted).
         auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
         if (child && child != this)
@@ -140,10 +149,10 @@ void FocusRing::paintEvent(QPaintEvent *)
 {
     if (!m_control)
         return;
-    const QColor behind = backgroundOf(m_control);
+    const QColor behind = backgroundOf(parentWidget());
     const bool darkBehind = contrast(behind, Qt::white) > contrast(behind, Qt::black);
     const QColor outer = darkBehind ? Qt::white : Qt::black;
-    const QColor inner = darkBehind ? Qt::black : Qt::white;
+    const QColor middle = darkBehind ? Qt::black : Qt::white;
     QPainter painter(this);
     const int w = kBandWidth;
     const QRect r = rect();
@@ -155,5 +164,6 @@ void FocusRing::paintEvent(QPaintEvent *)
         painter.fillRect(QRect(box.right() - w + 1, box.top(), w, box.height()), colour);
     };
     band(r, outer);
-    band(r.adjusted(w, w, -w, -w), inner);
+    band(r.adjusted(w, w, -w, -w), middle);
+    band(r.adjusted(2 * w, 2 * w, -2 * w, -2 * w), outer);
 }

@@ -4,15 +4,16 @@
 #include <QPointer>
 #include <QWidget>
 
-// A focus ring that reads on any background: two bands, one black and one
-// white, around the control that has the keyboard focus. Whatever colour
-// lies beneath, one band contrasts with it by at least 4.5:1; the darker
-// band lies outside on light backgrounds, the lighter one on dark
-// backgrounds. The style's own focus marks stay as they are.
+// A focus ring that reads on any background: three bands, black, white and
+// black (white, black and white on dark backgrounds), around the control
+// that has the keyboard focus. Whatever colour lies beneath, black or white
+// contrasts with it by at least 4.5:1, and where the ring crosses a line or
+// a neighbour's caption, another band still stands out. The style's own
+// focus marks stay as they are.
 //
-// The ring is a see-through child laid over the focused control (over a
-// tab bar's current tab), so it covers a text box's viewport and scroll bar
-// too; it never takes the pointer. It follows the focus within its window,
+// The ring is a see-through widget laid round the focused control (round a
+// tab bar's current tab), in front of it and its neighbours; it never takes
+// the pointer. It follows the focus within its window,
 // and steps aside while the focus came from a click, so pointer users see
 // the controls as designed.
 class FocusRing : public QWidget
@@ -33,6 +34,7 @@ public:
     QWidget *control() const { return m_control; }
 
     static constexpr int kBandWidth = 2;
+    static constexpr int kBands = 3;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -47,10 +47,33 @@ private:
     QAbstractButton *m_button;
 };
 
+// While the menu bar is highlighted (after a lone Alt), Enter opens the
+// highlighted menu, even in a window where Enter presses a button.
+class EnterOpensMenu : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *bar = static_cast<QMenuBar *>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && bar->hasFocus()
+            && bar->activeAction()) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void openMenuBarWithF10(QMainWindow *window)
 {
+    window->menuBar()->installEventFilter(new EnterOpensMenu(window->menuBar()));
     auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F10), window);
     QObject::connect(shortcut, &QShortcut::activated, window, [window] {
         QMenuBar *bar = window->menuBar();

@@ -11,6 +11,7 @@
 #include "ui/FarewellWindow.h"
 #include "ui/LinkLabel.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>

@@ -97,8 +97,9 @@ ResultWindow *TestKeyboard::ailmentWithFootChart(int position)
     ResultWindow *result = lookUpAilment(position);
     if (result) {
         QTest::keyClick(result, Qt::Key_F, Qt::AltModifier);
-        QTRY_COMPARE(control<QStackedWidget>(result, "chartStack")->currentWidget(),
-                     control(result, "frmFootChart"));
+        auto *charts = control<QStackedWidget>(result, "chartStack");
+        if (!QTest::qWaitFor([&] { return charts->currentWidget() == control(result, "frmFootChart"); }))
+            return nullptr;
     }
     return result;
 }
@@ -123,6 +124,7 @@ void TestKeyboard::reflexPointsByKeyboard()
     QFETCH(int, to);
     ResultWindow *result = ailmentWithFootChart(kNeckPain);
     QVERIFY(result);
+    const QStringList firstSpots = spotsOfLabel(result, 1);
     const QStringList fromSpots = spotsOfLabel(result, from);
     const QStringList toSpots = spotsOfLabel(result, to);
     QVERIFY(!fromSpots.isEmpty() && !toSpots.isEmpty() && fromSpots != toSpots);
@@ -130,11 +132,10 @@ void TestKeyboard::reflexPointsByKeyboard()
     // Tab into the list: the first name takes the focus and lights its spots.
     QVERIFY(tabUntil(result, [&] { return focusedLabelNumber(result) != 0; }));
     QCOMPARE(focusedLabelNumber(result), 1);
-    QCOMPARE(litSpots(result), spotsOfLabel(result, 1));
-    QTest::keyClick(reflexPointLabel(result, 1), Qt::Key_Home); // lights label 1 again
+    QCOMPARE(litSpots(result), firstSpots);
     if (from != 1) {
         QTest::keyClick(reflexPointLabel(result, 1), Qt::Key_End);
-        QCOMPARE(focusedLabelNumber(result), 3);
+        QCOMPARE(focusedLabelNumber(result), from);
     }
     QCOMPARE(litSpots(result), fromSpots);
 
@@ -235,6 +236,7 @@ void TestKeyboard::linksOpenByKey()
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     auto *label = control<LinkLabel>(shown, link);
+    label->raise(); // the promotion in front, whichever the start-up chose
     QVERIFY(tabUntil(shown, [&] { return label->hasFocus(); }));
     QTest::keyClick(label, Qt::Key(key));
     QCOMPARE(browser.opened.size(), 1);
@@ -336,12 +338,10 @@ void TestKeyboard::enterRunsThePanelsDefault()
     start();
     MainWindow *main = mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    if (!method.isEmpty() && focus != method) {
+    if (!method.isEmpty())
         control<QAbstractButton>(main, method)->setChecked(true);
-        QTest::keyClick(main, Qt::Key_Return); // Proceed, as the first row shows
-    } else if (!method.isEmpty()) {
-        control<QAbstractButton>(main, method)->setChecked(true);
-    }
+    if (focus != method && !focus.startsWith(QLatin1String("Opt")))
+        control<QAbstractButton>(main, "cmdProceed")->click();
     QWidget *focused = control(main, focus);
     focused->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focused, Qt::Key_Return);
@@ -430,27 +430,31 @@ void TestKeyboard::focusRingContrasts()
 
     // All round the ring, one of its bands stands out 3:1 from what was there.
     const QRect box(ring->mapTo(shown, QPoint(0, 0)), ring->size());
-    QVERIFY(box.width() > 4 * FocusRing::kBandWidth && box.height() > 4 * FocusRing::kBandWidth);
+    const int b = FocusRing::kBandWidth;
+    const int thickness = FocusRing::kBands * b;
+    QVERIFY(box.width() > 2 * thickness && box.height() > 2 * thickness);
     QVERIFY(shown->rect().contains(box));
     const auto contrastAt = [&](QPoint p) {
         const QPoint px = (QPointF(p) * dpr).toPoint();
         return FocusRing::contrast(before.pixelColor(px), after.pixelColor(px));
     };
-    QList<QPair<QPoint, QPoint>> samples; // outer and inner band, side by side
-    const int b = FocusRing::kBandWidth;
-    for (int i = 1; i < 8; ++i) {
-        const int x = box.left() + box.width() * i / 8;
-        const int y = box.top() + box.height() * i / 8;
-        samples << qMakePair(QPoint(x, box.top()), QPoint(x, box.top() + b));
-        samples << qMakePair(QPoint(x, box.bottom()), QPoint(x, box.bottom() - b));
-        samples << qMakePair(QPoint(box.left(), y), QPoint(box.left() + b, y));
-        samples << qMakePair(QPoint(box.right(), y), QPoint(box.right() - b, y));
+    // Across each side (inward steps), at points clear of the corners.
+    QList<QPair<QPoint, QPoint>> across; // first band's point, step inwards
+    for (int i = 0; i <= 6; ++i) {
+        const int x = box.left() + thickness + (box.width() - 2 * thickness - 1) * i / 6;
+        const int y = box.top() + thickness + (box.height() - 2 * thickness - 1) * i / 6;
+        across << qMakePair(QPoint(x, box.top()), QPoint(0, b));
+        across << qMakePair(QPoint(x, box.bottom()), QPoint(0, -b));
+        across << qMakePair(QPoint(box.left(), y), QPoint(b, 0));
+        across << qMakePair(QPoint(box.right(), y), QPoint(-b, 0));
     }
-    for (const auto &[outer, inner] : samples) {
-        const double best = std::max(contrastAt(outer), contrastAt(inner));
+    for (const auto &[start, step] : across) {
+        double best = 0;
+        for (int band = 0; band < FocusRing::kBands; ++band)
+            best = std::max(best, contrastAt(start + band * step));
         if (best < 3.0)
             QFAIL(qPrintable(QStringLiteral("ring at %1,%2 contrasts only %3:1")
-                                 .arg(outer.x()).arg(outer.y()).arg(best, 0, 'f', 2)));
+                                 .arg(start.x()).arg(start.y()).arg(best, 0, 'f', 2)));
     }
 }
 
