@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -173,6 +174,8 @@ public:
         return !m_spots.empty();
     }
     QString name() const;
+    // Whether a point of the screen lies on one of its spots.
+    bool covers(const QPoint &global) const;
 
     bool isValid() const override;
     QObject *object() const override { return nullptr; }
@@ -247,7 +250,7 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override
     {
         for (AccessiblePoint *point : m_points) {
-            if (point->rect().contains(x, y))
+            if (point->covers(QPoint(x, y)))
                 return point;
         }
         return nullptr;
@@ -326,6 +329,20 @@ QRect AccessiblePoint::rect() const
     return QRect(chart->mapToGlobal(united.topLeft().toPoint()), united.size().toSize());
 }
 
+bool AccessiblePoint::covers(const QPoint &global) const
+{
+    const ChartView *chart = m_chart->chart();
+    const QPointF local = chart->mapFromGlobal(global);
+    for (const ChartSpot *spot : m_spots) {
+        const QRectF circle = chart->spotCircle(spot, chart->rect());
+        const QPointF offset = local - circle.center();
+        const qreal r = circle.width() / 2;
+        if (r > 0 && offset.x() * offset.x() + offset.y() * offset.y() <= r * r)
+            return true;
+    }
+    return false;
+}
+
 QAccessible::State AccessiblePoint::state() const
 {
     QAccessible::State s;
@@ -374,6 +391,9 @@ constexpr ControlText kNames[] = {
     {"frmMain", "cmbShiatsuList", "Accessibility", QT_TRANSLATE_NOOP("Accessibility", "Goal")},
     {"frmDisplay", "txtDiseaseRelatedTo", "frmDisplay", QT_TRANSLATE_NOOP("frmDisplay", "Disease Related To")},
     {"frmDisplay", "txtEffectedArea", "frmDisplay", QT_TRANSLATE_NOOP("frmDisplay", "Affected Areas")},
+    {"frmDisplay", "sstabMain", "Accessibility", QT_TRANSLATE_NOOP("Accessibility", "Technique and effects")},
+    {"frmDisplay", "sstabTech", "Accessibility", QT_TRANSLATE_NOOP("Accessibility", "Massage techniques")},
+    {"frmDisplay", "sstabEffects", "Accessibility", QT_TRANSLATE_NOOP("Accessibility", "Effects of the techniques")},
     {"frmAbout", "picIcon", "Accessibility", QT_TRANSLATE_NOOP("Accessibility", "Program icon")},
     {"frmFarewell", "picFarewellIcon", "Accessibility", QT_TRANSLATE_NOOP("Accessibility", "Program icon")},
     // The boxes of the form are named for their field whatever they hold,
@@ -503,6 +523,14 @@ void finishAccess(QWidget *window)
             w->setAccessibleName(name);
             if (auto *box = qobject_cast<QLineEdit *>(w))
                 box->setPlaceholderText(name);
+            // A picker's accessible name is its entry on some desktops
+            // (AT-SPI): there, a label tells what it picks.
+            if (qobject_cast<QComboBox *>(w) && w->parentWidget()) {
+                auto *label = new QLabel(name, w->parentWidget());
+                label->setObjectName(w->objectName() + QLatin1String("Name"));
+                label->setBuddy(w);
+                label->hide();
+            }
         }
     }
     for (const WindowText &text : kWindowDescriptions) {

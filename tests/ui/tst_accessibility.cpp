@@ -8,6 +8,8 @@
 #include "TestMain.h"
 
 #include "ui/AboutDialog.h"
+#include "ui/ChartSpot.h"
+#include "ui/ChartView.h"
 #include "ui/FarewellWindow.h"
 #include "ui/LinkLabel.h"
 
@@ -189,7 +191,16 @@ void TestAccessibility::chartExposesItsPointsAndWhetherTheyAreLit()
     QVERIFY(neckOnSole->state().checked);
     QCOMPARE(neck->text(QAccessible::Description), QStringLiteral("Lit"));
     QCOMPARE(hands->text(QAccessible::Description), QStringLiteral("Lit: Neck, hands"));
-    QVERIFY(hands->childAt(neck->rect().center().x(), neck->rect().center().y()) == neck);
+    // The point under a lit spot on the screen.
+    auto *handChart = control<ChartView>(result, "Picture6");
+    for (const ChartSpot *spot : handChart->spots()) {
+        if (!spot->isLit())
+            continue;
+        const QPoint centre = handChart->mapToGlobal(handChart->spotCircle(spot, handChart->rect()).center().toPoint());
+        QAccessibleInterface *under = hands->childAt(centre.x(), centre.y());
+        QVERIFY(under);
+        QVERIFY(under->rect().contains(centre));
+    }
 
     QTest::keyClick(label, Qt::Key_Escape);
     QVERIFY(!neck->state().checked);
@@ -224,8 +235,16 @@ void TestAccessibility::namesOfControls()
 {
     start();
     MainWindow *main = mainWindow();
-    QCOMPARE(accessible(control(main, "cmbDiseaseName"))->text(QAccessible::Name), QStringLiteral("Ailment"));
-    QCOMPARE(accessible(control(main, "cmbShiatsuList"))->text(QAccessible::Name), QStringLiteral("Goal"));
+    // A picker is named for what it picks, or labelled so where the
+    // desktop reads a picker's entry as its name.
+    const std::pair<const char *, const char *> pickers[] = {{"cmbDiseaseName", "Ailment"}, {"cmbShiatsuList", "Goal"}};
+    for (const auto &[picker, name] : pickers) {
+        QAccessibleInterface *iface = accessible(control(main, picker));
+        QStringList labels{iface->text(QAccessible::Name)};
+        for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        QVERIFY2(labels.contains(QLatin1String(name)), qPrintable(labels.join(QLatin1String(", "))));
+    }
     // The promotion behind the other one is not read.
     auto *behind = control<LinkLabel>(main, "lblCobrand");
     QVERIFY(behind->isCovered());
