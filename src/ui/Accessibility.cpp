@@ -4,6 +4,7 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "reflexology/SpotCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
+#include "ui/ActiveWindowKeeper.h"
 #include "ui/ChartSpot.h"
 #include "ui/ChartView.h"
 #include "ui/FocusRing.h"
@@ -514,6 +515,7 @@ void installAccessibleInterfaces()
 void finishAccess(QWidget *window)
 {
     installAccessibleInterfaces();
+    ActiveWindowKeeper::install();
     const QString windowName = window->objectName();
     for (const ControlText &text : kNames) {
         if (windowName != QLatin1String(text.window))

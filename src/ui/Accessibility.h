@@ -16,7 +16,7 @@
 //   the exit form's boxes, whatever they hold) and a description for each
 //   window that tells the windows apart, which share one title.
 // finishAccess() also gives each window its keyboard ways (focus ring, F10,
-// Enter on the main window's panels).
+// Enter on the main window's panels, the keys kept when a window closes).
 
 #include <QString>
 

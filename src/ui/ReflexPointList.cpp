@@ -69,8 +69,13 @@ bool ReflexPointList::moveFocus(QLabel *from, int key)
     default:
         return false;
     }
-    if (to != from)
+    if (to != from) {
         to->setFocus(Qt::OtherFocusReason);
+    } else {
+        // Nowhere else to go: the name lights its spots again.
+        m_clear();
+        m_light(numberOf(from));
+    }
     return true;
 }
 
@@ -120,6 +125,11 @@ bool ReflexPointList::eventFilter(QObject *watched, QEvent *event)
             break;
         if (key->key() == Qt::Key_Escape) {
             m_clear();
+            return true;
+        }
+        if (key->key() == Qt::Key_Space) {
+            m_clear();
+            m_light(number);
             return true;
         }
         if (moveFocus(label, key->key()))

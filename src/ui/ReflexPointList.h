@@ -13,7 +13,8 @@ class QLabel;
 // over), and a focused label lights its point's spots just as the pointer
 // resting on it does. Moving the focus by keyboard to another label clears
 // the first one's spots, as the pointer crossing the panel's background
-// does; so do Escape and leaving the list by keyboard.
+// does; so do Escape and leaving the list by keyboard. Space, or an arrow
+// key with no other name to go to, lights the focused name again.
 //
 // The pointer keeps its own rules: a click lights the label's spots (the
 // click also focuses it) but never clears any, and moving the focus with the

@@ -370,13 +370,14 @@ class Roads(unittest.TestCase):
         self.assertEqual(program.sandbox.opened(), [])
         DESKTOP.key("Return")
         wait_for(lambda: box not in DESKTOP.windows(), 10, what="the message to close")
-        # Back from the button to the friend's address, put right, and refer.
-        DESKTOP.key("shift+Tab", "ctrl+a")
+        # Back in the friend's address: put right, and refer.
+        DESKTOP.key("ctrl+a")
         DESKTOP.type("bob@example.org")
+        self.shot("form")
         DESKTOP.key("alt+n")
         opened = wait_for(program.sandbox.opened, 10, what="the referral address")
-        self.assertIn("&taf1=Ann&taf2=ann@example.org&", opened[0])
-        self.assertIn("&taf4=Bob&taf5=bob@example.org&", opened[0])
+        self.assertIn("&taf1=Ann&taf2=ann%40example.org&", opened[0])
+        self.assertIn("&taf4=Bob&taf5=bob%40example.org&", opened[0])
         DESKTOP.key("alt+x")
         self.assertEqual(program.exit_code(), 0)
 
