@@ -4,6 +4,7 @@
 #include "app/Navigator.h"
 #include "app/SingleInstanceGuard.h"
 #include "core/RandomSource.h"
+#include "ui/Accessibility.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Services.h"
 
@@ -13,6 +14,9 @@ namespace app {
 
 int runProgram(Services &services, SingleInstanceGuard &guard)
 {
+    // Before any window: a screen reader may ask about controls while they
+    // are being made.
+    ui::installAccessibleInterfaces();
     if (!guard.tryAcquire()) {
         services.boxes.information(
             nullptr, QCoreApplication::translate("Program", "Application is already running"));

@@ -31,7 +31,8 @@ struct ShiatsuGoal;
 
 namespace ui {
 
-// Installs the interfaces above, once per run.
+// Installs the interfaces above, once per run; before the first window is
+// made, since an active screen reader asks about controls as they appear.
 void installAccessibleInterfaces();
 
 // Names, descriptions and keyboard ways of a window from its design.

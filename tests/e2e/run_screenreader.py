@@ -99,6 +99,18 @@ def unnamed_controls(node, path=""):
     return found
 
 
+def shown_controls(node):
+    """The names of every control shown that a person reads or operates."""
+    names = []
+    for child in children(node):
+        if child is None or not showing(child):
+            continue
+        if child.get_role() in READ_OR_OPERATED or states(child).contains(Atspi.StateType.FOCUSABLE):
+            names.append(child.get_name())
+        names += shown_controls(child)
+    return names
+
+
 def find(node, predicate):
     for child in children(node):
         if child is None:
@@ -159,34 +171,54 @@ class ScreenReaderRoads(unittest.TestCase):
     def shot(self, name):
         return DESKTOP.screenshot(os.path.join(ARGS.shots, f"screenreader-{self._testMethodName}-{name}.png"))
 
-    def assertAllNamed(self, window, what):
+    def assertAllNamed(self, window, what, expected=(), absent=()):
         missing = unnamed_controls(window)
         self.assertEqual(missing, [], f"{what}: controls without a name")
+        # The walk reaches the controls: some that must be there are.
+        shown = shown_controls(window)
+        if os.environ.get("ZANTOR_PRINT_TREE"):
+            print(what, shown)
+        for name in expected:
+            self.assertIn(name, shown, what)
+        for name in absent:
+            self.assertNotIn(name, shown, what)
+        self.assertNotIn("", shown, what)
 
     def test_every_window_names_its_controls(self):
         program = self.program
-        self.assertAllNamed(program.window("Main window: choose Reflexology"), "method choice")
+        main = program.window("Main window: choose Reflexology")
+        self.assertAllNamed(main, "method choice", ["Reflexology", "Shiatsu Self Massage", "Proceed"])
+        # Links are links, and of the two promotions sharing one place only
+        # the one in front is read.
+        links = [name for name in shown_controls(main)
+                 if find(main, lambda n, name=name: n.get_name() == name).get_role() == Atspi.Role.LINK]
+        self.assertEqual(len(links), 2, links)
         DESKTOP.key("Right", "Return")
         self.assertAllNamed(program.window("Main window: choose an ailment"), "ailment choice")
         DESKTOP.key("n", "Return")
         result = program.window("Reflexology points for NECK PAIN")
-        self.assertAllNamed(result, "reflexology result")
+        self.assertAllNamed(result, "reflexology result",
+                            ["(5) Neck", "Hand chart", "Neck, hands", "Disease Related To", "Affected Areas"],
+                            absent=["(33) Sacral", "Foot chart, right sole"])  # hidden with the hand chart
         DESKTOP.key("alt+f")
         time.sleep(0.3)
-        self.assertAllNamed(result, "reflexology result, foot chart")
+        self.assertAllNamed(result, "reflexology result, foot chart",
+                            ["(33) Sacral", "Foot chart, right sole", "Neck, right sole"])
         DESKTOP.key("alt+b")
         program.window("Main window: choose Reflexology")
         DESKTOP.key("Return")
         self.assertAllNamed(program.window("Main window: choose a goal"), "goal choice")
         DESKTOP.key("Return")
-        self.assertAllNamed(program.window("Shiatsu self massage for Concentration"), "shiatsu result")
+        self.assertAllNamed(program.window("Shiatsu self massage for Concentration"), "shiatsu result",
+                            ["Concentration, massage technique 1", "Massage Technique 2"],
+                            absent=["tech"])  # the label under the technique tabs
         DESKTOP.key("F10", "Right", "a")
         self.assertAllNamed(program.window("About this program"), "about window")
         DESKTOP.key("Return")
         DESKTOP.key("F10", "x")
         farewell = program.window("Exit window")
         self.shot("exit")
-        self.assertAllNamed(farewell, "exit window")
+        self.assertAllNamed(farewell, "exit window", ["Your Email Address", "Friend's Name"])
         self.assertIn(farewell.get_role(), (Atspi.Role.FRAME, Atspi.Role.DIALOG))
         # The form's boxes keep their names while they hold what was typed.
         DESKTOP.type("Ann")
