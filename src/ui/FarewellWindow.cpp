@@ -111,11 +111,10 @@ void FarewellWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    // The last window takes the keys at once, its first box ready for
-    // typing as if the user had tabbed into it.
-    if (links::trimBlanks(m_ui->txtName->text()) == placeholderOf("txtName"))
-        m_ui->txtName->clear();
-    m_ui->txtName->setFocus(Qt::OtherFocusReason);
+    // The last window takes the keys at once, in its first box. The box
+    // keeps its text, selected, so that typing replaces it.
+    m_ui->txtName->setFocus(Qt::ActiveWindowFocusReason);
+    m_ui->txtName->selectAll();
     activateWindow();
 }
 

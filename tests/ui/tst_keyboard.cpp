@@ -366,11 +366,13 @@ void TestKeyboard::exitWindowComesUpActiveInItsFirstBox()
     QVERIFY(QTest::qWaitForWindowActive(farewell));
     auto *name = control<QLineEdit>(farewell, "txtName");
     QTRY_VERIFY(name->hasFocus());
-    // Ready for typing; the field's name still shows while it is empty.
-    QCOMPARE(name->text(), QString());
-    QCOMPARE(name->placeholderText(), QStringLiteral("Your Name"));
+    // Ready for typing: the designed text is selected and gives way.
+    QCOMPARE(name->selectedText(), QStringLiteral("Your Name"));
     QTest::keyClicks(name, "Ann");
     QCOMPARE(name->text(), QStringLiteral("Ann"));
+    // Emptied, the box shows its field's name as a hint.
+    name->clear();
+    QCOMPARE(name->placeholderText(), QStringLiteral("Your Name"));
 }
 
 void TestKeyboard::focusRingContrasts_data()
