@@ -33,7 +33,7 @@ public:
     // The control the ring surrounds now; nullptr while it is hidden.
     QWidget *control() const { return m_control; }
 
-    static constexpr int kBandWidth = 2;
+    static constexpr int kBandWidth = 1;
     static constexpr int kBands = 3;
 
 protected:
