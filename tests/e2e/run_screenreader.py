@@ -111,6 +111,15 @@ def shown_controls(node):
     return names
 
 
+def labels_of(node):
+    """The names of the labels a control is labelled by."""
+    names = []
+    for relation in node.get_relation_set():
+        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+            names += [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]
+    return names
+
+
 def find(node, predicate):
     for child in children(node):
         if child is None:
@@ -194,7 +203,12 @@ class ScreenReaderRoads(unittest.TestCase):
                  if find(main, lambda n, name=name: n.get_name() == name).get_role() == Atspi.Role.LINK]
         self.assertEqual(len(links), 2, links)
         DESKTOP.key("Right", "Return")
-        self.assertAllNamed(program.window("Main window: choose an ailment"), "ailment choice")
+        ailments = program.window("Main window: choose an ailment")
+        self.assertAllNamed(ailments, "ailment choice")
+        # The picker reads its entry, and is labelled for what it picks.
+        picker = find(ailments, lambda n: n.get_role() == Atspi.Role.COMBO_BOX and showing(n))
+        self.assertEqual(picker.get_name(), "ULCER")
+        self.assertIn("Ailment", labels_of(picker))
         DESKTOP.key("n", "Return")
         result = program.window("Reflexology points for NECK PAIN")
         self.assertAllNamed(result, "reflexology result",
