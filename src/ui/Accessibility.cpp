@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPointer>
 #include <QStackedWidget>
 
 #include <map>

@@ -83,8 +83,10 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     ui::finishDesign(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     // The message box lies out of sight below the panel: Tab never takes the
-    // user into it.
+    // user into it, and a screen reader does not read it out. (It still
+    // holds the message the referral sends.)
     m_ui->txtMessage->setFocusPolicy(Qt::NoFocus);
+    m_ui->txtMessage->hide();
 
     connect(m_ui->cmdClose, &QPushButton::clicked, this, &FarewellWindow::exitRequested);
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &FarewellWindow::referAFriend);

@@ -232,7 +232,8 @@ class ScreenReaderRoads(unittest.TestCase):
         DESKTOP.key("F10", "x")
         farewell = program.window("Exit window")
         self.shot("exit")
-        self.assertAllNamed(farewell, "exit window", ["Your Email Address", "Friend's Name"])
+        self.assertAllNamed(farewell, "exit window", ["Your Email Address", "Friend's Name"],
+                            absent=["Your Message"])  # the box out of sight
         self.assertIn(farewell.get_role(), (Atspi.Role.FRAME, Atspi.Role.DIALOG))
         # The form's boxes keep their names while they hold what was typed.
         DESKTOP.type("Ann")
