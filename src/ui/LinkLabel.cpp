@@ -2,6 +2,7 @@
 
 #include "ui/Accessibility.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -34,8 +35,18 @@ void LinkLabel::updateReachability()
 {
     if (!parentWidget())
         return;
-    for (LinkLabel *link : parentWidget()->findChildren<LinkLabel *>(Qt::FindDirectChildrenOnly))
-        link->setFocusPolicy(link->isCovered() ? Qt::NoFocus : Qt::StrongFocus);
+    for (LinkLabel *link : parentWidget()->findChildren<LinkLabel *>(Qt::FindDirectChildrenOnly)) {
+        const bool covered = link->isCovered();
+        if (covered == (link->focusPolicy() == Qt::NoFocus))
+            continue;
+        link->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+        // A screen reader learns that it went out of sight, or came back.
+        QAccessible::State changed;
+        changed.invisible = true;
+        changed.focusable = true;
+        QAccessibleStateChangeEvent event(link, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 bool LinkLabel::event(QEvent *event)
