@@ -9,6 +9,153 @@
     </message>
 </context>
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>right sole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left sole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>side of the foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foot chart, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not lit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reflex point is lit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ailment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technique and effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massage techniques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effects of the techniques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit window: refer a friend, visit the discussion board, or exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main window: choose an ailment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main window: choose a goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reflexology points for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shiatsu self massage for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, massage technique %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, massage technique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Ailments</name>
     <message>
         <source>* Stomach and Duodenum</source>

@@ -4,6 +4,7 @@
 #include "app/Navigator.h"
 #include "app/SingleInstanceGuard.h"
 #include "core/RandomSource.h"
+#include "ui/Accessibility.h"
 #include "ui/HighContrast.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Services.h"
@@ -14,6 +15,9 @@ namespace app {
 
 int runProgram(Services &services, SingleInstanceGuard &guard)
 {
+    // Before any window: a screen reader may ask about controls while they
+    // are being made.
+    ui::installAccessibleInterfaces();
     if (!guard.tryAcquire()) {
         services.boxes.information(
             nullptr, QCoreApplication::translate("Program", "Application is already running"));

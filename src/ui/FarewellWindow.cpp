@@ -14,6 +14,7 @@
 #include "ui/WindowDesign.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -81,10 +82,11 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     load();
     ui::finishDesign(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
     // The message box lies out of sight below the panel: Tab never takes the
-    // user into it.
+    // user into it, and a screen reader does not read it out. (It still
+    // holds the message the referral sends.)
     m_ui->txtMessage->setFocusPolicy(Qt::NoFocus);
+    m_ui->txtMessage->hide();
 
     connect(m_ui->cmdClose, &QPushButton::clicked, this, &FarewellWindow::exitRequested);
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &FarewellWindow::referAFriend);
@@ -104,6 +106,18 @@ void FarewellWindow::load()
     m_services.random.seedFromClock();
     const auto appeal = links::kFarewellAppeals[size_t(links::appealNumber(m_services.random.draw()))];
     m_ui->Label2->setText(catalogueText("FarewellAppeals", appeal));
+}
+
+void FarewellWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // The last window takes the keys at once, in its first box. The box
+    // keeps its text, selected, so that typing replaces it.
+    m_ui->txtName->setFocus(Qt::ActiveWindowFocusReason);
+    m_ui->txtName->selectAll();
+    activateWindow();
 }
 
 void FarewellWindow::closeEvent(QCloseEvent *event)

@@ -12,6 +12,8 @@ struct Services;
 // The exit window, shown when the user closes the main or the result window:
 // a farewell with one of four appeals, a refer-a-friend form and links.
 // Leaving it, by its Exit button or its close box, asks to end the program.
+// It stays above other windows and comes up active, with the focus in its
+// first box, so the keyboard reaches it without the window manager's help.
 class FarewellWindow : public QWidget
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ signals:
     void exitRequested();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

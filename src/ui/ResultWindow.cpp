@@ -5,9 +5,11 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/AboutDialog.h"
+#include "ui/Accessibility.h"
 #include "ui/ImageList.h"
 #include "ui/LanguageMenu.h"
 #include "ui/PageLinks.h"
+#include "ui/ReflexPointList.h"
 #include "ui/ScreenFit.h"
 #include "ui/WindowDesign.h"
 
@@ -58,6 +60,9 @@ ResultWindow::ResultWindow(QWidget *parent)
         connect(shortcut, &QShortcut::activated, m_ui->cmdFootChart, &QPushButton::click);
     }
     watchPointerMoves();
+    m_pointList = new ReflexPointList(
+        std::vector<QLabel *>(m_labels.begin(), m_labels.end()),
+        [this](int number) { lightReflexPoint(number); }, [this] { clearReflexSpots(); }, this);
 
     // The design state: first tabs, the hand chart in front, and the Hand
     // Chart button first in the tab order, with the focus.
@@ -87,6 +92,7 @@ void ResultWindow::showAilment(const reflexology::Ailment &ailment)
     m_ailment = &ailment;
     writeAilmentTexts();
     m_labelPoints = reflexology::labelPoints(ailment);
+    m_pointList->updateFocusPolicies();
     showLabelsOfPointsWithoutHandSpots(m_ui->chartStack->currentWidget() != m_ui->frmHandChart);
     m_ui->resultStack->setCurrentWidget(m_ui->fraReflexologyResult);
 }
@@ -98,6 +104,7 @@ void ResultWindow::writeAilmentTexts()
     m_ui->txtEffectedArea->setText(joined("Ailments", ailment.affectedAreas, QLatin1String("\r\n")));
     for (size_t i = 0; i < ailment.reflexPoints.size() && i < m_labels.size(); ++i)
         m_labels[i]->setText(catalogueText("ReflexPoints", ailment.reflexPoints[i]));
+    ui::describeAilment(this, ailment);
 }
 
 void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
@@ -109,6 +116,7 @@ void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
         m_ui->sstabTech->setVisible(true);
     }
     showPictureAndMeridians(goal.techniques[0]);
+    ui::describeTechnique(this, goal, 0);
     m_ui->resultStack->setCurrentWidget(m_ui->fraShiatsuResult);
 }
 
@@ -126,12 +134,15 @@ void ResultWindow::writeGoalTexts()
         m_ui->lblMassageTechnique->setText(joined("Goals", first.steps, paragraphs));
         m_ui->lblEffects->setText(joined("Goals", first.effects, paragraphs));
     }
+    ui::describeGoal(this, *m_goal);
 }
 
 void ResultWindow::showTechniqueOfTab(int tab)
 {
-    if (m_goal && m_goal->techniques.size() == 2 && (tab == 0 || tab == 1))
+    if (m_goal && m_goal->techniques.size() == 2 && (tab == 0 || tab == 1)) {
         showPictureAndMeridians(m_goal->techniques[size_t(tab)]);
+        ui::describeTechnique(this, *m_goal, tab);
+    }
 }
 
 void ResultWindow::showPictureAndMeridians(const shiatsu::MassageTechnique &technique)
@@ -179,8 +190,13 @@ void ResultWindow::retranslate()
         writeAilmentTexts();
     if (m_goal)
         writeGoalTexts();
-    if (m_technique)
+    if (m_technique) {
         writeMeridianNames();
+        if (m_goal) {
+            const auto &techniques = m_goal->techniques;
+            ui::describeTechnique(this, *m_goal, m_technique == &techniques[0] ? 0 : 1);
+        }
+    }
     if (!m_ui->cmdFootChart->toolTip().isEmpty())
         m_ui->cmdFootChart->setToolTip(tr("Click here to see the reflex points on Foot Chart"));
     if (!m_ui->cmdHandChart->toolTip().isEmpty())

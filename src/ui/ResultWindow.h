@@ -18,6 +18,7 @@ struct MassageTechnique;
 struct ShiatsuGoal;
 }
 class ChartView;
+class ReflexPointList;
 class QLabel;
 
 // The result window: the reflexology result (reflex points, foot and hand
@@ -91,4 +92,5 @@ private:
     const shiatsu::ShiatsuGoal *m_goal = nullptr;
     // The technique whose picture and meridians are shown.
     const shiatsu::MassageTechnique *m_technique = nullptr;
+    ReflexPointList *m_pointList = nullptr; // the labels by keyboard
 };

@@ -1,5 +1,6 @@
 #include "ui/WindowDesign.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Artwork.h"
 #include "ui/DesignFonts.h"
 #include "ui/HighContrast.h"
@@ -253,6 +254,7 @@ void finishDesign(QWidget *window)
         window->setFixedSize(window->size());
     }
     fitToScreen(window);
+    finishAccess(window);
     centreOnScreen(window);
     HighContrast::prepareWindow(window);
 }

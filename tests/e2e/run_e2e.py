@@ -312,6 +312,95 @@ class Roads(unittest.TestCase):
         self.programs.remove(first)
         second = self.start(first.sandbox, **german)
         self.assertEqual(DESKTOP.name(second.main_window()), TITLE)
+    def test_13_keyboard_only_road(self):
+        """Start-up to a lit spot, a goal's tabs, About, the exit window and its
+        referral, by keys alone: not one pointer event."""
+        program = self.start()
+        main = program.main_window()
+        # The method choice: Reflexology by arrow key, Enter proceeds; the
+        # picker has the focus, "n" picks NECK PAIN, Enter shows its points.
+        DESKTOP.key("Right", "Return")
+        DESKTOP.key("n", "Return")
+        result = DESKTOP.window("frmDisplay")
+        DESKTOP.gone("frmMain")
+        hand = self.chart_rect(program, result, foot=False)
+        self.assertEqual(DESKTOP.count_colour(self.shot("result"), hand), 0)
+        # Tab into the reflex-point names: "(5) Neck" lights its hand spots.
+        for presses in range(1, 16):
+            DESKTOP.key("Tab")
+            lit = DESKTOP.count_colour(self.shot(f"tab-{presses}"), hand)
+            if lit:
+                break
+        self.assertGreater(lit, 4 * 40)  # four hand spots of 9 pixels across
+        DESKTOP.key("Escape")
+        self.assertEqual(DESKTOP.count_colour(self.shot("escape"), hand), 0)
+        DESKTOP.key("Down")  # the only name offered with the hand chart: lit again
+        self.assertGreater(DESKTOP.count_colour(self.shot("down"), hand), 4 * 40)
+        DESKTOP.key("alt+f")  # Foot Chart, whatever the menu bar's File
+        foot = self.chart_rect(program, result, foot=True)
+        self.assertGreater(DESKTOP.count_colour(self.shot("foot-chart"), foot), 5 * 40)
+
+        # Back, then a goal with two techniques (Concentration, preselected).
+        DESKTOP.key("alt+b")
+        main = program.main_window()
+        DESKTOP.gone("frmDisplay")
+        DESKTOP.key("Return", "Return")
+        result = DESKTOP.window("frmDisplay")
+        DESKTOP.gone("frmMain")
+        wx, wy, _, _ = DESKTOP.geometry(result)
+        menu = program.menu_bar_height(result, RESULT_CLIENT_HEIGHT)
+        picture = (wx + twips(6660 + 1680), wy + menu + twips(480 + 2475 + 60), 110, 120)
+        first = self.digest(self.shot("technique-1"), picture)
+        # Tab on until Right shows technique 2's picture; Left undoes a Right
+        # that moved another tab control.
+        for presses in range(1, 20):
+            DESKTOP.key("Tab", "Right")
+            if self.digest(self.shot(f"technique-tab-{presses}"), picture) != first:
+                break
+            DESKTOP.key("Left")
+        self.assertNotEqual(self.digest(self.shot("technique-2"), picture), first)
+
+        # About, from the Help menu (past File, View and its Language
+        # submenu) opened with F10;
+        # Enter closes it.
+        DESKTOP.key("F10", "Right", "Right", "Right", "a")
+        DESKTOP.window("frmAbout")
+        self.shot("about")
+        DESKTOP.key("Return")
+        DESKTOP.gone("frmAbout")
+
+        # Exit from the File menu: the exit window comes up with the keys.
+        DESKTOP.key("F10", "x")
+        farewell = DESKTOP.window("frmFarewell")
+        DESKTOP.gone("frmDisplay")
+        wait_for(lambda: DESKTOP.run("xdotool", "getwindowfocus").strip() == str(farewell), 10,
+                 what="the exit window to have the keyboard")
+        self.shot("farewell")
+        # The first box has the focus: the form, with one address twice.
+        DESKTOP.type("Ann")
+        DESKTOP.key("Tab")
+        DESKTOP.type("ann@example.org")
+        DESKTOP.key("Tab")
+        DESKTOP.type("Bob")
+        DESKTOP.key("Tab")
+        DESKTOP.type("ann@example.org")
+        DESKTOP.key("alt+n")
+        box = wait_for(lambda: [w for w in DESKTOP.windows(pid=program.process.pid)
+                                if w != farewell], 10, what="the check's message")[0]
+        self.shot("check-message")
+        self.assertEqual(program.sandbox.opened(), [])
+        DESKTOP.key("Return")
+        wait_for(lambda: box not in DESKTOP.windows(), 10, what="the message to close")
+        # Back in the friend's address: put right, and refer.
+        DESKTOP.key("ctrl+a")
+        DESKTOP.type("bob@example.org")
+        self.shot("form")
+        DESKTOP.key("alt+n")
+        opened = wait_for(program.sandbox.opened, 10, what="the referral address")
+        self.assertIn("&taf1=Ann&taf2=ann%40example.org&", opened[0])
+        self.assertIn("&taf4=Bob&taf5=bob%40example.org&", opened[0])
+        DESKTOP.key("alt+x")
+        self.assertEqual(program.exit_code(), 0)
 
 
 # The reminder's date, kept as the program keeps it: every character shifted

@@ -108,7 +108,9 @@ void TestFarewell::load()
     QCOMPARE(control<QLabel>(window, "Label2")->text(), QString::fromLatin1(text.data(), qsizetype(text.size())));
     QVERIFY(!control<PictureBox>(window, "picFarewellIcon")->picture().isNull());
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    // It comes up active, so that the keyboard reaches it at once.
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(control(window, "txtName")->hasFocus());
 }
 
 void TestFarewell::checks_data()
@@ -147,6 +149,10 @@ void TestFarewell::checks()
     QVERIFY(window);
     QLineEdit *boxes[] = {control<QLineEdit>(window, "txtName"), control<QLineEdit>(window, "txtEmail"),
                           control<QLineEdit>(window, "txtFriendName"), control<QLineEdit>(window, "txtFriendEmail")};
+    // The window comes up with the focus in the first box; the texts below
+    // are set with the focus on the button, as after typing them and
+    // tabbing on.
+    control(window, "cmdSubmit")->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 4; ++i) {
         if (typed[i] != QLatin1String("-"))
             boxes[i]->setText(typed[i]);

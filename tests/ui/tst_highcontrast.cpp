@@ -505,7 +505,9 @@ void TestHighContrast::menuEntrySwitchesEveryOpenWindow()
     useScheme(QStringLiteral("light"));
     ui::HighContrast::setOn(false);
     start();
-    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+    // Menu access keys reach the active window only.
+    mainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     ResultWindow *hidden = resultWindow();
     auto *entry = control<QAction>(mainWindow(), "mnuHighContrast");
     QVERIFY(entry->isCheckable());
