@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
-#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -106,32 +105,6 @@ bool pluginExists(const QByteArray &platform, const QStringList &folders)
     return false;
 }
 
-// Connects to the X display as the xcb plugin will, through the same
-// library; an empty text when it answers, else why not.
-QByteArray xDisplayProblem(const QByteArray &display)
-{
-    if (display.isEmpty())
-        return "no X display is set (DISPLAY is empty)";
-    void *xcb = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!xcb)
-        return {}; // the plugin will say it cannot load; the watch catches that
-    using Connect = void *(*)(const char *, int *);
-    using HasError = int (*)(void *);
-    using Disconnect = void (*)(void *);
-    const auto connectTo = reinterpret_cast<Connect>(::dlsym(xcb, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(::dlsym(xcb, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(xcb, "xcb_disconnect"));
-    QByteArray problem;
-    if (connectTo && hasError && disconnect) {
-        void *connection = connectTo(display.constData(), nullptr);
-        if (hasError(connection) != 0)
-            problem = "cannot open the X display \"" + display + '"';
-        disconnect(connection);
-    }
-    ::dlclose(xcb);
-    return problem;
-}
-
 // Whether a Wayland compositor listens where the wayland plugin will look.
 QByteArray waylandProblem()
 {
@@ -160,18 +133,17 @@ QByteArray waylandProblem()
     return answers ? QByteArray() : "no Wayland compositor at \"" + path + '"';
 }
 
-// What keeps one platform ("name" or "name:options") from starting.
-QByteArray problemOf(const QByteArray &platform, int argc, char **argv, const QStringList &folders)
+// What keeps one platform ("name" or "name:options") from starting, as far
+// as can be told without starting it. Only cheap looks, taken at every
+// start: the plugin files are read only for a platform asked for by name,
+// and a display that is set but does not answer is left to the watch.
+QByteArray problemOf(const QByteArray &platform, bool asked, int argc, char **argv)
 {
     const QByteArray name = platform.split(':').first().toLower();
-    if (!pluginExists(name, folders))
+    if (asked && !pluginExists(name, pluginFolders(argc, argv)))
         return "the windowing platform \"" + name + "\" is not installed";
-    if (name == "xcb") {
-        QByteArray display = option(argc, argv, "-display");
-        if (display.isEmpty())
-            display = qgetenv("DISPLAY");
-        return xDisplayProblem(display);
-    }
+    if (name == "xcb" && option(argc, argv, "-display").isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY"))
+        return "no X display is set (DISPLAY is empty)";
     if (name.startsWith("wayland"))
         return waylandProblem();
     return {};
@@ -213,10 +185,10 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 QByteArray platformProblem(int argc, char **argv)
 {
     const QList<QByteArray> platforms = requestedPlatforms(argc, argv);
-    const QStringList folders = pluginFolders(argc, argv);
+    const bool asked = !option(argc, argv, "-platform").isEmpty() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     QByteArray first;
     for (const QByteArray &platform : platforms) {
-        const QByteArray problem = problemOf(platform, argc, argv, folders);
+        const QByteArray problem = problemOf(platform, asked, argc, argv);
         if (problem.isEmpty())
             return {};
         if (first.isEmpty())

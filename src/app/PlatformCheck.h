@@ -9,8 +9,9 @@
 namespace app {
 
 // Looks, before the application object exists, at what the platform needs:
-// the plugin Qt would load, and the X display or Wayland compositor it would
-// connect to. Empty when it can start; otherwise the line to print.
+// the plugin Qt would load, an X display set, a Wayland compositor to
+// connect to. Empty when nothing is seen in the way; otherwise the line to
+// print.
 QByteArray platformProblem(int argc, char **argv);
 
 // Made just before the application object: while the object is made, a
