@@ -108,7 +108,8 @@ void FarewellWindow::limitLengths()
         {m_ui->txtFriendName, links::kLongestName},
         {m_ui->txtFriendEmail, links::kLongestEmailAddress},
     };
-    for (const auto &[box, limit] : lineBoxes) {
+    for (const auto &[lineBox, limit] : lineBoxes) {
+        QLineEdit *box = lineBox;
         box->setMaxLength(limit);
         connect(box, &QLineEdit::inputRejected, this, [this, box] { showLimitReached(box, box->maxLength()); });
     }
