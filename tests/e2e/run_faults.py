@@ -8,7 +8,8 @@ folder) in one faulty state, starts the program in it and says what must
 hold: the main window comes up (and nothing else: no "already running", no
 question) before a stale lock could have been waited out, whatever stands in
 the way is left as it was, or a start with a broken display ends in one line
-and exit code 1. Rows that need what only root may do (mounting a small
+and exit code 1. A referral sent where no browser can be started says so, and
+nothing of what was typed reaches the program's standard error. Rows that need what only root may do (mounting a small
 file system, making a device) are skipped with the reason elsewhere.
 """
 
@@ -23,7 +24,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Sandbox, wait_for  # noqa: E402
+from desktop import Desktop, Sandbox, twips, wait_for  # noqa: E402
 
 ARGS = None
 DESKTOP = None
@@ -258,6 +259,55 @@ class Faults(unittest.TestCase):
         self.assertEqual(len(lines), 1, err)
         self.assertIn(named, lines[0])
         self.assertIn("xvfb-run", lines[0])
+
+    def refer_a_friend(self, env):
+        """Fills the exit window's form with a person's data and sends it;
+        returns the program and the data typed."""
+        process = self.launch(env)
+        main = wait_for(lambda: DESKTOP.windows("frmMain", pid=process.pid), START_TIMEOUT,
+                        what="the main window")[0]
+        DESKTOP.close_window(main)
+        farewell = DESKTOP.window("frmFarewell")
+        DESKTOP.focus(farewell)
+        personal = ["Annabel Quickstep", "annabel.quickstep@example.org", "Bob Marsh",
+                    "bob.marsh@example.org"]
+        # The four boxes of "Refer A Friend" (in Frame2 at 120, 3240), then its button.
+        for (left, top), text in zip([(85, 360), (3600, 360), (85, 720), (3600, 720)], personal):
+            DESKTOP.click(farewell, twips(120 + left + 1000), twips(3240 + top + 140))
+            DESKTOP.type(text)
+        DESKTOP.click(farewell, twips(120 + 1920 + 1700), twips(3240 + 1080 + 140))
+        return process, farewell, personal
+
+    def assert_nothing_personal(self, process, personal):
+        process.kill()
+        _, err = process.communicate(timeout=10)
+        err = err.decode(errors="replace")
+        for text in personal:
+            for word in text.replace("@", " ").replace(".", " ").split():
+                if len(word) > 3 and word not in ("example",):
+                    self.assertNotIn(word.lower(), err.lower())
+
+    def test_referral_without_a_browser_says_so(self):
+        os.remove(os.path.join(self.sandbox.bin, "xdg-open"))
+        env = self.sandbox.env(DESKTOP.env)
+        env["PATH"] = self.sandbox.bin  # no browser anywhere
+        process, farewell, personal = self.refer_a_friend(env)
+        # The message, as a window of its own beside the exit window.
+        wait_for(lambda: len(DESKTOP.windows(pid=process.pid)) == 2, 10, what="the message")
+        self.assert_nothing_personal(process, personal)
+
+    def test_referral_with_a_failing_launcher_logs_nothing_personal(self):
+        # A launcher that fails as xdg-open does without a browser: quoting
+        # the address on its standard error, which the program's is.
+        launcher = os.path.join(self.sandbox.bin, "xdg-open")
+        with open(launcher, "w") as script:
+            script.write('#!/bin/sh\necho "xdg-open: no method available for opening \'$1\'" >&2\n'
+                         f'printf "%s\\n" "$1" >> "{self.sandbox.opened_file}"\nexit 3\n')
+        process, farewell, personal = self.refer_a_friend(self.sandbox.env(DESKTOP.env))
+        wait_for(self.sandbox.opened, 10, what="the launcher to run")
+        self.assertIn("Quickstep", self.sandbox.opened()[0])  # it did get the referral
+        time.sleep(0.3)
+        self.assert_nothing_personal(process, personal)
 
     def test_twenty_copies_at_once(self):
         env = self.sandbox.env(DESKTOP.env)
