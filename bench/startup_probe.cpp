@@ -6,32 +6,34 @@
 #include <unistd.h>
 
 #include "app/Appearance.h"
+#include "app/PlatformCheck.h"
 #include "app/Program.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/SystemServices.h"
 #include "app/Translation.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QWidget>
 
 static QString lockFilePath;
 
 // The window is on screen: report and end at once, leaving the tear-down
-// out of the measurement. The lock goes as the program's own exit removes
-// it, so that each run starts as a user's does.
+// out of the measurement. The lock file stays, as the program leaves it.
 static void shown(const char *who)
 {
     reportPeakMemory(who);
-    QFile::remove(lockFilePath);
     std::fflush(stderr);
     _exit(0);
 }
 
 int main(int argc, char *argv[])
 {
+    if (!app::platformProblem(argc, argv).isEmpty())
+        return 1;
     app::prepareFonts();
+    app::PlatformStartWatch watch(argc, argv);
     QApplication application(argc, argv);
+    watch.platformRuns();
     app::applyAppearance();
     app::installTranslation();
 

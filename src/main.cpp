@@ -1,5 +1,6 @@
 #include "app/Appearance.h"
 #include "app/Platform.h"
+#include "app/PlatformCheck.h"
 #include "app/Program.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/SystemServices.h"
@@ -11,17 +12,17 @@
 
 int main(int argc, char *argv[])
 {
-    // Without a display Qt would abort with a long message; say it in one line.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("zantor-reflexology: no display found; start it from a desktop session, or "
-                   "without one as: xvfb-run zantor-reflexology\n",
-                   stderr);
+    // Without a display, or with a platform that cannot start, Qt would
+    // abort after a long message; say it in one line.
+    if (const QByteArray problem = app::platformProblem(argc, argv); !problem.isEmpty()) {
+        std::fputs(problem.constData(), stderr);
         return 1;
     }
     app::choosePlatform();
     app::prepareFonts(); // alongside the start of the application object
+    app::PlatformStartWatch watch(argc, argv);
     QApplication application(argc, argv);
+    watch.platformRuns();
     app::applyAppearance();
 
     SystemServices system;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/WebPages.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -13,6 +15,22 @@ struct Referral {
     QString friendName;
     QString friendEmail;
 };
+
+// How many characters each box of the form takes: a name; an e-mail address
+// as the mail standards bound it (a path of 256 octets, brackets included,
+// leaves 254); a message of a few thousand characters (a line break counts
+// once).
+constexpr int kLongestName = 100;
+constexpr int kLongestEmailAddress = 254;
+constexpr int kLongestMessage = 4000;
+
+// The longest referral address the form can build: the fixed part (a host
+// name of at most 253 characters, twice, the second percent-encoded) and
+// the five values, each character at most nine once percent-encoded (three
+// bytes of UTF-8; a line break becomes CR LF, six). It fits the launcher.
+constexpr qsizetype kLongestReferralAddress =
+    1300 + 9 * (2 * kLongestName + 2 * kLongestEmailAddress + kLongestMessage);
+static_assert(kLongestReferralAddress <= kLongestWebAddress);
 
 // Removes leading and trailing blanks (not line breaks or tabs).
 QString trimBlanks(const QString &text);

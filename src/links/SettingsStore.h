@@ -6,10 +6,20 @@
 
 class QSettings;
 
-// The per-user settings store: text values addressed by section and key.
-// Every read sees the store as it is on disk at that moment. A missing key, or a store that cannot be read, reads as the empty text; a
-// store that cannot be written loses the write silently. Neither ever stops
-// the program.
+// The per-user settings store: text values addressed by section and key,
+// kept in an INI file. Every read sees the store as it is on disk at that
+// moment. A missing key, or a store that cannot be read, reads as the empty
+// text; a store that cannot be written loses the write silently. Neither
+// ever stops or holds up the program.
+//
+// The file is looked at before each use, and only a regular file (or a link
+// to one) is ever read or written. Anything else in its place (a folder, a
+// pipe, a device, a link to one of those) counts as a missing store: it
+// reads empty and nothing is written over it or in its place. The same
+// holds while the store's lock file is in a state no write can get past (a
+// folder, a lock another process holds); a lock left by a process that has
+// gone is cleared. Temporary files of a write that was cut short are
+// removed when the store is opened.
 class SettingsStore
 {
 public:
@@ -32,7 +42,13 @@ public:
     static QString runningApplicationName();
 
 private:
-    explicit SettingsStore(std::unique_ptr<QSettings> settings);
+    struct FromFile {};
+    SettingsStore(FromFile, const QString &path);
 
-    std::unique_ptr<QSettings> m_settings;
+    // The settings object, made when the file is first found usable (making
+    // it reads the file). Null while the store counts as missing.
+    QSettings *usableSettings() const;
+
+    QString m_path;
+    mutable std::unique_ptr<QSettings> m_settings;
 };

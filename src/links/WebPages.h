@@ -27,4 +27,9 @@ QUrl pageAddress(WebPage page);
 // The folder of the program on the web site.
 QString programFolderAddress();
 
+// The longest address, in characters of its encoded form, the program hands
+// to the browser launcher. The launcher passes it on as one command-line
+// argument, which the system bounds at 128 KiB; browsers take less.
+constexpr qsizetype kLongestWebAddress = 65536;
+
 } // namespace links

@@ -8,6 +8,7 @@
 #include "ui/ApplicationTitle.h"
 #include "ui/Artwork.h"
 #include "ui/MessageBoxes.h"
+#include "ui/MultiLineTextBox.h"
 #include "ui/PageLinks.h"
 #include "ui/Services.h"
 #include "ui/WebBrowser.h"
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 namespace {
 
@@ -94,6 +96,35 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     ui::connectPageLinks(this);
     for (const Placeholder &p : kPlaceholders)
         findChild<QWidget *>(QLatin1String(p.box))->installEventFilter(this);
+    limitLengths();
+}
+
+void FarewellWindow::limitLengths()
+{
+    // Each box takes what its content needs, so that the address built from
+    // them always fits the browser launcher. Typing or pasting beyond a
+    // limit shows the limit at the box rather than losing text unseen.
+    const std::pair<QLineEdit *, int> lineBoxes[] = {
+        {m_ui->txtName, links::kLongestName},
+        {m_ui->txtEmail, links::kLongestEmailAddress},
+        {m_ui->txtFriendName, links::kLongestName},
+        {m_ui->txtFriendEmail, links::kLongestEmailAddress},
+    };
+    for (const auto &[lineBox, limit] : lineBoxes) {
+        QLineEdit *box = lineBox;
+        box->setMaxLength(limit);
+        connect(box, &QLineEdit::inputRejected, this, [this, box] { showLimitReached(box, box->maxLength()); });
+    }
+    MultiLineTextBox *message = m_ui->txtMessage;
+    message->setMaxLength(links::kLongestMessage);
+    connect(message, &MultiLineTextBox::inputRejected, this,
+            [this, message] { showLimitReached(message, message->maxLength()); });
+}
+
+void FarewellWindow::showLimitReached(QWidget *box, int limit)
+{
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                       tr("This box takes at most %n characters.", nullptr, limit), box);
 }
 
 FarewellWindow::~FarewellWindow() = default;
@@ -154,7 +185,9 @@ void FarewellWindow::referAFriend()
         m_services.boxes.critical(this, problemText(problem));
         return;
     }
-    ui::openWebAddress(links::referralAddress(referral));
+    if (!ui::openWebAddress(links::referralAddress(referral)))
+        m_services.boxes.critical(this, tr("Your web browser could not be started, so the referral "
+                                           "was not sent."));
 }
 
 bool FarewellWindow::eventFilter(QObject *watched, QEvent *event)

@@ -32,6 +32,8 @@ protected:
 
 private:
     void load();
+    void limitLengths();
+    void showLimitReached(QWidget *box, int limit);
     void referAFriend();
     void visitDiscussionBoard();
 

@@ -2,7 +2,9 @@
 // a folder, unreadable, unwritable or huge, the main window comes up, no
 // question comes that should not, and nothing but the one date is written.
 // The program runs as another user where file permissions must bind (root
-// reads and writes everything).
+// reads and writes everything). Anything but a regular file in the store's
+// place, or a lock no write can get past, counts as a missing store: nothing
+// is asked, nothing is written over it or in its place, and nothing waits.
 
 #include "links/SettingEncoding.h"
 
@@ -14,7 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +61,8 @@ class TestDamagedSettings : public QObject
 private slots:
     void startsWhateverTheSettings_data();
     void startsWhateverTheSettings();
+    void startsWhateverStandsInTheFilesPlace_data();
+    void startsWhateverStandsInTheFilesPlace();
 };
 
 void TestDamagedSettings::startsWhateverTheSettings_data()
@@ -148,6 +155,174 @@ void TestDamagedSettings::startsWhateverTheSettings()
         QVERIFY(contentOf(path).size() < 4096 + 256);
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"settings.ini"});
+}
+
+namespace {
+
+// Runs the probe on the settings file at `path`, as nobody when run as root;
+// its report, or "hung" when it has not ended within the time a stale lock
+// would make it wait (30 s).
+QString runProbe(const QString &folder, const QString &path)
+{
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.insert(QStringLiteral("HOME"), folder);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    probe.setProcessEnvironment(env);
+    const QString probePath = QCoreApplication::applicationDirPath() + QStringLiteral("/damaged_settings_probe");
+    if (geteuid() == 0)
+        probe.start(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups", "--", probePath, path});
+    else
+        probe.start(probePath, {path});
+    if (!probe.waitForFinished(20000)) {
+        probe.kill();
+        probe.waitForFinished();
+        return QStringLiteral("hung");
+    }
+    return QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed();
+}
+
+bool isNullDevice(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode)
+        && info.st_rdev == makedev(1, 3);
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+void TestDamagedSettings::startsWhateverStandsInTheFilesPlace_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("asked");
+
+    // In the file's place. Every one of them holds a date that is due, where
+    // it holds anything.
+    QTest::newRow("a pipe") << "pipe" << 0;
+    QTest::newRow("a device") << "device" << 0;
+    QTest::newRow("a link to a device") << "link to device" << 0;
+    QTest::newRow("a link to a folder") << "link to folder" << 0;
+    QTest::newRow("a link to nothing") << "dangling link" << 0;
+    // A link to a file of the user's, as dotfile managers make: rewritten in
+    // place, the link stays.
+    QTest::newRow("a link to a file, reminder due") << "link to file" << 1;
+    // The store's lock.
+    QTest::newRow("lock left empty by a dead writer, reminder due") << "lock empty" << 1;
+    QTest::newRow("lock left by a dead writer, reminder due") << "lock of a dead writer" << 1;
+    QTest::newRow("lock a folder") << "lock folder" << 0;
+    QTest::newRow("lock held by a live writer") << "lock held" << 0;
+    // Beside the file.
+    QTest::newRow("a temporary file of a write cut short, reminder due") << "leftover" << 1;
+}
+
+void TestDamagedSettings::startsWhateverStandsInTheFilesPlace()
+{
+    QFETCH(QString, state);
+    QFETCH(int, asked);
+
+    const bool root = geteuid() == 0;
+    if ((state == QLatin1String("device") || state == QLatin1String("link to device")) && !root)
+        QSKIP("making a device needs root");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0);
+    const QString path = folder.filePath(QStringLiteral("settings.ini"));
+    const QString lock = path + QLatin1String(".lock");
+    const QString other = folder.filePath(QStringLiteral("other"));
+    const QByteArray due = iniWith(encodedDate(QDate(2026, 11, 1)));
+    const QByteArray encodedPath = QFile::encodeName(path);
+    const QByteArray encodedOther = QFile::encodeName(other);
+    const uid_t runAs = root ? 65534 : geteuid();
+    int holder = -1;
+
+    if (state == QLatin1String("pipe")) {
+        QVERIFY(::mkfifo(encodedPath.constData(), 0666) == 0);
+    } else if (state == QLatin1String("device")) {
+        QVERIFY(::mknod(encodedPath.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
+    } else if (state == QLatin1String("link to device")) {
+        QVERIFY(::mknod(encodedOther.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
+        QVERIFY(QFile::link(other, path));
+    } else if (state == QLatin1String("link to folder")) {
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(::chmod(encodedOther.constData(), 0777) == 0);
+        QVERIFY(QFile::link(other, path));
+    } else if (state == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(other, path));
+    } else if (state == QLatin1String("link to file")) {
+        writeFile(other, due);
+        QVERIFY(::chown(encodedOther.constData(), runAs, gid_t(-1)) == 0);
+        QVERIFY(QFile::link(other, path));
+    } else {
+        writeFile(path, due);
+        QVERIFY(::chown(encodedPath.constData(), runAs, gid_t(-1)) == 0);
+    }
+    if (state == QLatin1String("lock empty")) {
+        writeFile(lock, QByteArray()); // made just now: no waiting for it to grow old
+    } else if (state == QLatin1String("lock of a dead writer")) {
+        writeFile(lock, "999999\nzantor-reflexology\nlocalhost\n");
+    } else if (state == QLatin1String("lock folder")) {
+        QVERIFY(QDir().mkpath(lock));
+    } else if (state == QLatin1String("lock held")) {
+        writeFile(lock, QByteArray::number(qlonglong(getpid())) + "\ntst_damagedsettings\n");
+        holder = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) == 0);
+    } else if (state == QLatin1String("leftover")) {
+        writeFile(path + QLatin1String(".Ab3xY9"), due.left(10));
+        QVERIFY(::chown(QFile::encodeName(path + QLatin1String(".Ab3xY9")).constData(), runAs, gid_t(-1)) == 0);
+        writeFile(path + QLatin1String(".bak"), due); // the user's own: kept
+    }
+
+    const QString report = runProbe(folder.path(), path);
+    if (holder >= 0)
+        ::close(holder);
+    QCOMPARE(report, QStringLiteral("shown=1 asked=%1").arg(asked));
+
+    // Nothing was written over or in place of what is not a regular file.
+    QStringList expected{QStringLiteral("settings.ini")};
+    if (state == QLatin1String("pipe")) {
+        QVERIFY(QFileInfo(path).isFile() == false && QFileInfo(path).exists());
+    } else if (state == QLatin1String("device")) {
+        QVERIFY(isNullDevice(path));
+    } else if (state == QLatin1String("link to device")) {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(isNullDevice(other));
+        expected << QStringLiteral("other");
+    } else if (state == QLatin1String("link to folder")) {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QDir(other).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+        expected << QStringLiteral("other");
+    } else if (state == QLatin1String("dangling link")) {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(!QFileInfo::exists(other));
+    } else if (state == QLatin1String("link to file")) {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QSettings ini(other, QSettings::IniFormat);
+        QCOMPARE(ini.value(kKey).toString(), encodedDate(QDate(2026, 12, 12)));
+        expected << QStringLiteral("other");
+    } else if (state == QLatin1String("lock folder") || state == QLatin1String("lock held")) {
+        QCOMPARE(contentOf(path), due);
+        expected << QStringLiteral("settings.ini.lock");
+    } else {
+        // Usable after all: today's date written, the dead writer's lock and
+        // the cut-short write gone.
+        QSettings ini(path, QSettings::IniFormat);
+        QCOMPARE(ini.value(kKey).toString(), encodedDate(QDate(2026, 12, 12)));
+        if (state == QLatin1String("leftover"))
+            expected << QStringLiteral("settings.ini.bak");
+    }
+    QStringList found = QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
 }
 
 QTEST_GUILESS_MAIN(TestDamagedSettings)

@@ -7,17 +7,21 @@
 #include "TestMain.h"
 
 #include "links/FarewellAppeals.h"
+#include "links/Referral.h"
 #include "ui/FarewellWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MultiLineTextBox.h"
 #include "ui/PictureBox.h"
+#include "ui/WebBrowser.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrlQuery>
 
 
@@ -32,6 +36,19 @@ QStringList parameters(const QUrl &url)
         values << query.queryItemValue(QStringLiteral("taf%1").arg(i), QUrl::FullyDecoded);
     return values;
 }
+
+// Every message logged while one lives.
+class LogCapture
+{
+public:
+    LogCapture() { s_previous = qInstallMessageHandler(&LogCapture::record); }
+    ~LogCapture() { qInstallMessageHandler(s_previous); }
+    static inline QStringList messages;
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; }
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 } // namespace
 
@@ -53,6 +70,11 @@ private slots:
     void blankRefusedInEmailBoxes();
     void messageBoxStaysOutOfReach();
     void closeBoxEndsTheProgram();
+    void inputBeyondALimitIsCutWithANotice_data();
+    void inputBeyondALimitIsCutWithANotice();
+    void referralAtTheLimitsOpens();
+    void browserThatCannotStartIsReportedWithoutPersonalData();
+    void addressLongerThanTheLauncherTakesIsNotHandedOver();
 
 private:
     FarewellWindow *show(double draw = 0.0);
@@ -316,6 +338,131 @@ void TestFarewell::closeBoxEndsTheProgram()
     QCOMPARE(QCoreApplication::exec(), 0);
     settle();
     QVERIFY(!window);
+}
+
+void TestFarewell::inputBeyondALimitIsCutWithANotice_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("paste"); // else typed
+
+    QTest::newRow("name, pasted") << "txtName" << links::kLongestName << true;
+    QTest::newRow("name, typed") << "txtName" << links::kLongestName << false;
+    QTest::newRow("e-mail, pasted") << "txtEmail" << links::kLongestEmailAddress << true;
+    QTest::newRow("friend's name, pasted") << "txtFriendName" << links::kLongestName << true;
+    QTest::newRow("friend's e-mail, pasted") << "txtFriendEmail" << links::kLongestEmailAddress << true;
+    QTest::newRow("message, pasted") << "txtMessage" << links::kLongestMessage << true;
+    QTest::newRow("message, typed") << "txtMessage" << links::kLongestMessage << false;
+}
+
+void TestFarewell::inputBeyondALimitIsCutWithANotice()
+{
+    QFETCH(QString, box);
+    QFETCH(int, limit);
+    QFETCH(bool, paste);
+
+    FarewellWindow *window = show();
+    QVERIFY(window);
+    QWidget *edit = control(window, box);
+    // Many lines in the message; never a blank in an e-mail box.
+    QString text;
+    for (int i = 0; text.size() < limit + 40; ++i)
+        text += (box == QLatin1String("txtMessage") && i % 50 == 49) ? QChar(u'\n') : QChar(u'a' + i % 26);
+    const auto plainText = [edit] {
+        return edit->property("text").toString().replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    };
+    QToolTip::hideText();
+
+    if (paste) {
+        edit->setProperty("text", QString());
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        edit->setProperty("text", text.left(limit - 1));
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("yz"));
+    }
+
+    const QString kept = paste ? text.left(limit) : text.left(limit - 1) + QLatin1Char('y');
+    QCOMPARE(plainText().size(), limit);
+    QCOMPARE(plainText(), kept);
+    // The user is told where it happened.
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("This box takes at most %1 characters.").arg(limit));
+    QToolTip::hideText();
+}
+
+void TestFarewell::referralAtTheLimitsOpens()
+{
+    // Every box full, with the characters that grow most when encoded.
+    const QString wide(1, QChar(0x65E5));
+    const QString name = wide.repeated(links::kLongestName);
+    const QString email = wide.repeated(links::kLongestEmailAddress - 12) + QLatin1String("@example.net");
+    const QString friendEmail = wide.repeated(links::kLongestEmailAddress - 12) + QLatin1String("@example.org");
+    const QString message = wide.repeated(links::kLongestMessage);
+
+    FarewellWindow *window = show();
+    QVERIFY(window);
+    control<QLineEdit>(window, "txtName")->setText(name);
+    control<QLineEdit>(window, "txtEmail")->setText(email);
+    control<MultiLineTextBox>(window, "txtMessage")->setText(message);
+    control<QLineEdit>(window, "txtFriendName")->setText(name);
+    control<QLineEdit>(window, "txtFriendEmail")->setText(friendEmail);
+    QTest::mouseClick(control(window, "cmdSubmit"), Qt::LeftButton);
+
+    QCOMPARE(fakes().boxes.shown.size(), 0);
+    QCOMPARE(m_browser.opened.size(), 1);
+    const QUrl url = m_browser.opened.first();
+    QVERIFY(url.toEncoded().size() <= links::kLongestWebAddress);
+    QVERIFY(url.toEncoded().size() <= links::kLongestReferralAddress);
+    QCOMPARE(parameters(url).mid(0, 5), (QStringList{name, email, message, name, friendEmail}));
+}
+
+void TestFarewell::browserThatCannotStartIsReportedWithoutPersonalData()
+{
+    FarewellWindow *window = show();
+    QVERIFY(window);
+    const QString name = QStringLiteral("Annabel Quickstep");
+    const QString email = QStringLiteral("annabel.quickstep@example.org");
+    const QString friendEmail = QStringLiteral("bob.marsh@example.org");
+    control<QLineEdit>(window, "txtName")->setText(name);
+    control<QLineEdit>(window, "txtEmail")->setText(email);
+    control<QLineEdit>(window, "txtFriendName")->setText(QStringLiteral("Bob Marsh"));
+    control<QLineEdit>(window, "txtFriendEmail")->setText(friendEmail);
+
+    // No browser: the offscreen desktop cannot open addresses, and says so
+    // with the address.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    LogCapture::messages.clear();
+    {
+        const LogCapture log;
+        QTest::mouseClick(control(window, "cmdSubmit"), Qt::LeftButton);
+        qWarning("still logging");
+    }
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+
+    QCOMPARE(fakes().boxes.shown.size(), 1);
+    QCOMPARE(fakes().boxes.shown.first().kind, QStringLiteral("critical"));
+    QCOMPARE(fakes().boxes.shown.first().text,
+             QStringLiteral("Your web browser could not be started, so the referral was not sent."));
+    QVERIFY(LogCapture::messages.contains(QStringLiteral("still logging")));
+    for (const QString &message : std::as_const(LogCapture::messages)) {
+        for (const QString &personal : {QStringLiteral("Annabel"), QStringLiteral("quickstep"),
+                                        QStringLiteral("bob.marsh"), QStringLiteral("Marsh")})
+            QVERIFY2(!message.contains(personal, Qt::CaseInsensitive), qPrintable(message));
+    }
+    // What was typed is still there.
+    QCOMPARE(control<QLineEdit>(window, "txtName")->text(), name);
+}
+
+void TestFarewell::addressLongerThanTheLauncherTakesIsNotHandedOver()
+{
+    const QUrl longest(QStringLiteral("http://example.org/?x=") + QString(links::kLongestWebAddress - 22, u'x'));
+    QCOMPARE(longest.toEncoded().size(), links::kLongestWebAddress);
+    QVERIFY(ui::openWebAddress(longest));
+    const QUrl tooLong(QStringLiteral("http://example.org/?x=") + QString(links::kLongestWebAddress - 21, u'x'));
+    QVERIFY(!ui::openWebAddress(tooLong));
+    QCOMPARE(m_browser.opened, QList<QUrl>{longest});
 }
 
 ZANTOR_TEST_MAIN(TestFarewell)
