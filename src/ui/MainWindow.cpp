@@ -8,6 +8,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/ImageList.h"
 #include "ui/PageLinks.h"
+#include "ui/SearchField.h"
 #include "ui/UpdateReminder.h"
 #include "ui/WindowDesign.h"
 
@@ -33,6 +34,18 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     connect(m_ui->mnuExit, &QAction::triggered, this, &MainWindow::close);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &AboutDialog::showModal);
     ui::connectPageLinks(this);
+
+    // A search result opens as picking its entry and pressing the lookup
+    // button does.
+    SearchField *search = SearchField::addTo(this);
+    connect(search, &SearchField::ailmentChosen, this, [this](int position) {
+        m_ui->cmbDiseaseName->setCurrentIndex(position);
+        lookUpAilment();
+    });
+    connect(search, &SearchField::goalChosen, this, [this](int position) {
+        m_ui->cmbShiatsuList->setCurrentIndex(position);
+        lookUpGoal();
+    });
 
     load();
 }

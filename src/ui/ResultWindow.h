@@ -17,6 +17,8 @@ namespace shiatsu {
 struct MassageTechnique;
 struct ShiatsuGoal;
 }
+class ChartPointCard;
+class ChartSpot;
 class ChartView;
 class QLabel;
 
@@ -29,6 +31,11 @@ class QLabel;
 // both charts; moving on over the window's background, the reflex-point
 // panel, a chart panel or the pictures Picture2, Picture3 and Picture6
 // clears them. Everything else keeps them lit.
+//
+// Clicking a chart names the reflex point there and lists its ailments
+// (ChartPointCard); the search field in the menu bar's corner finds any
+// ailment or goal. Either hands the chosen entry upward, to be shown as a
+// lookup shows it.
 class ResultWindow : public QMainWindow
 {
     Q_OBJECT
@@ -49,6 +56,10 @@ signals:
     void backRequested();
     // The user closed the window (close box or Exit).
     void closedByUser();
+    // An ailment or a goal chosen from the search or from a chart, to be
+    // shown in this window's place.
+    void ailmentChosen(const reflexology::Ailment &ailment);
+    void goalChosen(const shiatsu::ShiatsuGoal &goal);
 
 public slots:
     // Brings a chart to the front. Labels of points without a hand spot are
@@ -69,6 +80,8 @@ private:
     void showLabelsOfPointsWithoutHandSpots(bool visible);
     void showTechniqueOfTab(int tab);
     void showPictureAndMeridians(const shiatsu::MassageTechnique &technique);
+    void findAreaOfChart(ChartView *chart, ChartSpot *spot, QPoint position);
+    void addSearchAndChartLookup();
 
     const std::unique_ptr<Ui::frmDisplay> m_ui;
     std::array<QLabel *, reflexology::kReflexPointLabelCount> m_labels{};
@@ -77,4 +90,5 @@ private:
     std::array<ChartView *, 4> m_charts{};
     // The goal shown; its techniques follow the technique and effects tabs.
     const shiatsu::ShiatsuGoal *m_goal = nullptr;
+    ChartPointCard *m_pointCard = nullptr;
 };
