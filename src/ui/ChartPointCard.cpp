@@ -14,7 +14,7 @@
 ChartPointCard::ChartPointCard(QWidget *window)
     : QFrame(window)
     , m_point(new QLabel(this))
-    , m_heading(new QLabel(tr("Ailments that use this point:"), this))
+    , m_heading(new QLabel(tr("Its ailments:"), this))
     , m_ailments(new QListWidget(this))
 {
     setObjectName(QStringLiteral("fraChartPoint"));
@@ -39,6 +39,8 @@ ChartPointCard::ChartPointCard(QWidget *window)
     layout->addWidget(m_point);
     layout->addWidget(m_heading);
     layout->addWidget(m_ailments);
+    setFixedWidth(210);
+    adjustSize();
     hide();
 
     connect(m_ailments, &QListWidget::itemClicked, this,
@@ -70,8 +72,6 @@ void ChartPointCard::showFor(const ChartSpot *spot, QPoint where, const QRect &a
     const int rows = std::min(m_ailments->count(), 10);
     const int listHeight = rows * m_ailments->sizeHintForRow(0) + 2 * m_ailments->frameWidth();
     m_ailments->setFixedHeight(listHeight);
-    const QSize size(200, layout()->sizeHint().height());
-    resize(size);
     adjustSize();
     const int gap = 14;
     int x = where.x() - area.left() > area.right() - where.x() ? where.x() - gap - width() : where.x() + gap;
