@@ -14,7 +14,14 @@ SearchField *SearchField::addTo(QMainWindow *window)
     const int designed = bar->sizeHint().height();
     auto *field = new SearchField(window);
     // The menu bar's letters (the design's stand-in font).
-    field->setFont(bar->font());
+    // The menu bar's letters, fully hinted. With Qt's default hinting,
+    // drawing these letters at this size changed where Qt 6.4 later put
+    // the right-aligned numbers of chart artwork drawn from SVG, by a
+    // fraction of a pixel (a font cache effect); fully hinted, the field's
+    // glyphs are cached apart and every chart is drawn alike.
+    QFont font = bar->font();
+    font.setHintingPreference(QFont::PreferFullHinting);
+    field->setFont(font);
     // The window is not laid out yet: its width is the designed client area's.
     const QWidget *client = window->centralWidget();
     const int width = client ? std::max(client->minimumWidth(), client->sizeHint().width()) : window->width();
