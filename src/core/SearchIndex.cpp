@@ -6,6 +6,7 @@
 #include "shiatsu/GoalCatalogue.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace search {
 
@@ -64,10 +65,27 @@ QStringList queryWords(QStringView query)
 
 } // namespace
 
+namespace {
+
+std::unique_ptr<SearchIndex> &catalogueIndex()
+{
+    static std::unique_ptr<SearchIndex> index;
+    return index;
+}
+
+} // namespace
+
 const SearchIndex &SearchIndex::catalogue()
 {
-    static const SearchIndex index;
-    return index;
+    std::unique_ptr<SearchIndex> &index = catalogueIndex();
+    if (!index)
+        index = std::make_unique<SearchIndex>();
+    return *index;
+}
+
+void SearchIndex::dropCatalogue()
+{
+    catalogueIndex().reset();
 }
 
 SearchIndex::SearchIndex()

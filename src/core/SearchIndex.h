@@ -16,7 +16,8 @@
 // result names the texts that matched, with the matched words marked.
 //
 // The index is made once, at its first use, from the texts as the user reads
-// them (translated).
+// them (translated); when the language changes it is dropped and made again
+// at the next use.
 
 #include <QList>
 #include <QString>
@@ -61,6 +62,8 @@ class SearchIndex
 public:
     // The index of the program's catalogues, made at the first call.
     static const SearchIndex &catalogue();
+    // Drops that index (the language changed); the next use makes it anew.
+    static void dropCatalogue();
 
     SearchIndex();
     ~SearchIndex();

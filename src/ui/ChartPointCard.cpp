@@ -14,11 +14,10 @@
 ChartPointCard::ChartPointCard(QWidget *window)
     : QFrame(window)
     , m_point(new QLabel(this))
-    , m_heading(new QLabel(tr("Its ailments:"), this))
+    , m_heading(new QLabel(this))
     , m_ailments(new QListWidget(this))
 {
     setObjectName(QStringLiteral("fraChartPoint"));
-    setAccessibleName(tr("Reflex point"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_NoMousePropagation);
@@ -29,7 +28,7 @@ ChartPointCard::ChartPointCard(QWidget *window)
     m_point->setStyleSheet(QStringLiteral("color: #ff0000"));
     m_heading->setObjectName(QStringLiteral("lblChartPointAilments"));
     m_ailments->setObjectName(QStringLiteral("lstChartPointAilments"));
-    m_ailments->setAccessibleName(tr("Ailments that use this point"));
+    retranslate();
     m_heading->setBuddy(m_ailments);
     m_ailments->installEventFilter(this);
 
@@ -81,6 +80,22 @@ void ChartPointCard::showFor(const ChartSpot *spot, QPoint where, const QRect &a
     move(x, y);
     raise();
     show();
+}
+
+void ChartPointCard::retranslate()
+{
+    setAccessibleName(tr("Reflex point"));
+    m_heading->setText(tr("Its ailments:"));
+    m_ailments->setAccessibleName(tr("Ailments that use this point"));
+}
+
+void ChartPointCard::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        hide(); // its names were in the other language
+    }
 }
 
 void ChartPointCard::choose(int row)

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include <algorithm>
+
 SearchField *SearchField::addTo(QMainWindow *window)
 {
     QMenuBar *bar = window->menuBar();
@@ -25,7 +27,9 @@ SearchField *SearchField::addTo(QMainWindow *window)
     // The window is not laid out yet: its width is the designed client area's.
     const QWidget *client = window->centralWidget();
     const int width = client ? std::max(client->minimumWidth(), client->sizeHint().width()) : window->width();
-    field->m_size = QSize(std::min(240, width / 2), designed);
+    // Beside the menus, which keep their room (whatever their language).
+    const int menus = bar->sizeHint().width();
+    field->m_size = QSize(std::clamp(width - menus - 8, 90, 240), designed);
     bar->setCornerWidget(field, Qt::TopRightCorner);
     // The menu bar adds a margin around its corner: the field gives it up,
     // so that the bar keeps its height and nothing under it moves.
@@ -69,6 +73,27 @@ SearchResultList *SearchField::results()
 }
 
 SearchField::~SearchField() = default;
+
+void SearchField::retranslate()
+{
+    setPlaceholderText(tr("Search ailments, reflex points and goals"));
+    setAccessibleName(tr("Search"));
+    setAccessibleDescription(tr("Lists the ailments and goals whose names, reflex points, "
+                                "steps or effects begin with the words typed"));
+}
+
+void SearchField::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // The catalogue now reads in another language: so must its index
+        // and the results shown.
+        retranslate();
+        search::SearchIndex::dropCatalogue();
+        if (m_results)
+            search(text());
+    }
+}
 
 QSize SearchField::sizeHint() const
 {

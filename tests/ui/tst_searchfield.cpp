@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTranslator>
 
 namespace {
 
@@ -86,6 +87,21 @@ QStringList listedRows(const QWidget *window)
     return rows;
 }
 
+// A language in which one ailment and the field's hint read otherwise.
+class GermanNeck : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "Ailments") == 0 && qstrcmp(source, "NECK PAIN") == 0)
+            return QStringLiteral("NACKENSCHMERZEN");
+        if (qstrcmp(context, "SearchField") == 0 && qstrcmp(source, "Search ailments, reflex points and goals") == 0)
+            return QStringLiteral("Beschwerden, Reflexpunkte und Ziele suchen");
+        return {};
+    }
+};
+
 } // namespace
 
 class TestSearchField : public ProgramTest
@@ -106,6 +122,7 @@ private slots:
     void noMatchSaysSo();
     void pastedTextIsOnlyWords_data();
     void pastedTextIsOnlyWords();
+    void followsTheLanguage();
 
 private:
     QWidget *shownMainWindow()
@@ -367,6 +384,31 @@ void TestSearchField::pastedTextIsOnlyWords()
     QCOMPARE(list->firstResultRow() >= 0, found);
     if (found)
         QCOMPARE(list->resultAt(list->firstResultRow())->name, QStringLiteral("NECK PAIN"));
+}
+
+void TestSearchField::followsTheLanguage()
+{
+    QWidget *main = shownMainWindow();
+    QVERIFY(main);
+    QLineEdit *field = searchField(main);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("nacken"));
+    QTRY_VERIFY(resultList(main)->isVisible());
+    QCOMPARE(resultList(main)->firstResultRow(), -1);
+
+    // The language changes while the search is shown: the hint, the index
+    // and the results follow.
+    GermanNeck german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QTRY_COMPARE(field->placeholderText(), QStringLiteral("Beschwerden, Reflexpunkte und Ziele suchen"));
+    const int row = resultList(main)->firstResultRow();
+    QVERIFY(row >= 0);
+    QCOMPARE(resultList(main)->resultAt(row)->name, QStringLiteral("NACKENSCHMERZEN"));
+    QCOMPARE(resultList(main)->resultAt(row)->position, 16);
+
+    QCoreApplication::removeTranslator(&german);
+    QTRY_COMPARE(field->placeholderText(), QStringLiteral("Search ailments, reflex points and goals"));
+    QCOMPARE(resultList(main)->firstResultRow(), -1);
 }
 
 ZANTOR_TEST_MAIN(TestSearchField)
