@@ -22,6 +22,7 @@ ChartPointCard::ChartPointCard(QWidget *window)
     setAutoFillBackground(true);
     setAttribute(Qt::WA_NoMousePropagation);
     m_point->setObjectName(QStringLiteral("lblChartPoint"));
+    m_point->setWordWrap(true); // the longest caption takes two lines
     QFont bold = m_point->font();
     bold.setBold(true);
     m_point->setFont(bold);

@@ -15,7 +15,6 @@ SearchField *SearchField::addTo(QMainWindow *window)
     QMenuBar *bar = window->menuBar();
     const int designed = bar->sizeHint().height();
     auto *field = new SearchField(window);
-    // The menu bar's letters (the design's stand-in font).
     // The menu bar's letters, fully hinted. With Qt's default hinting,
     // drawing these letters at this size changed where Qt 6.4 later put
     // the right-aligned numbers of chart artwork drawn from SVG, by a
@@ -52,11 +51,7 @@ SearchField::SearchField(QMainWindow *window)
     , m_window(window)
 {
     setObjectName(QStringLiteral("txtSearch"));
-    setPlaceholderText(tr("Search ailments, reflex points and goals"));
-
-    setAccessibleName(tr("Search"));
-    setAccessibleDescription(tr("Lists the ailments and goals whose names, reflex points, "
-                                "steps or effects begin with the words typed"));
+    retranslate();
     connect(this, &QLineEdit::textChanged, this, &SearchField::search);
 }
 
