@@ -10,7 +10,7 @@ command -v hyperfine >/dev/null || { echo "hyperfine is missing: apt-get install
 
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target startup_probe bare_window bench_windows >/dev/null
+cmake --build "$build" --target startup_probe bare_window bench_windows bench_search >/dev/null
 
 scratch=$(mktemp -d)
 # The runtime folder lives in memory, as a desktop session's /run/user/<uid>.
@@ -37,6 +37,8 @@ label_peak=$(peak "$build/bench/bare_window" text)
 program_peak=$(peak "$build/bench/startup_probe")
 
 "$build/bench/bench_windows" -o "$scratch/windows.txt",txt >/dev/null 2>&1 || true
+"$build/bench/bench_search" -o "$scratch/search.txt",txt >/dev/null 2>&1 || true
+cat "$scratch/search.txt" >>"$scratch/windows.txt" 2>/dev/null || true
 
 python3 - "$scratch/startup.json" "$bare_peak" "$program_peak" "$scratch/windows.txt" "$label_peak" <<'PY'
 import json, re, sys
@@ -59,10 +61,12 @@ names = {
     "backFromResult": ("Back, with the new main window's first paint", 10),
     "pointerMoveLights": ("Pointer move that lights a label's spots", 0.2),
     "pointerMoveClears": ("Pointer move that clears the spots", 0.2),
+    "keystroke": ("One keystroke in the search field: search and result list", 1),
+    "buildIndex": ("Making the search index (once, at the first search)", 5),
 }
 text = open(sys.argv[4]).read()
 for name, (label, target) in names.items():
-    m = re.search(rf"RESULT : BenchWindows::{name}\(\):\s*\n\s*([0-9.]+) msecs", text)
+    m = re.search(rf"RESULT : Bench\w+::{name}\(\):\s*\n\s*([0-9.]+) msecs", text)
     figure = f"{float(m.group(1)):g} ms median" if m else "not measured"
     print(f"| {label} | {figure} | {f'under {target} ms' if target else '-'} |")
 PY

@@ -70,6 +70,8 @@ ResultWindow *Navigator::resultWindow()
         connect(m_result, &ResultWindow::closedByUser, this, &Navigator::showFarewell);
         connect(m_result, &ResultWindow::languageChosen, this, &Navigator::chooseLanguage);
         m_result->showLanguageChoice(m_languageChoice);
+        connect(m_result, &ResultWindow::ailmentChosen, this, &Navigator::showAilmentInPlace);
+        connect(m_result, &ResultWindow::goalChosen, this, &Navigator::showGoalInPlace);
     }
     return m_result;
 }
@@ -99,6 +101,33 @@ void Navigator::showGoal(const shiatsu::ShiatsuGoal &goal)
 {
     resultWindow()->showGoal(goal);
     handOver();
+}
+
+void Navigator::showAilmentInPlace(const reflexology::Ailment &ailment)
+{
+    replaceResultWindow([&ailment](ResultWindow *fresh) { fresh->showAilment(ailment); });
+}
+
+void Navigator::showGoalInPlace(const shiatsu::ShiatsuGoal &goal)
+{
+    replaceResultWindow([&goal](ResultWindow *fresh) { fresh->showGoal(goal); });
+}
+
+template<typename Write>
+void Navigator::replaceResultWindow(Write write)
+{
+    // Every lookup writes into a window in its initial state: a new one,
+    // shown where the old one was, which then goes.
+    QPointer<ResultWindow> old = m_result;
+    m_result = nullptr;
+    ResultWindow *fresh = resultWindow();
+    write(fresh);
+    if (old)
+        fresh->move(old->pos());
+    fresh->show();
+    fresh->raise();
+    fresh->activateWindow();
+    discard(old);
 }
 
 void Navigator::handOver()

@@ -25,6 +25,9 @@
 // - A lookup (the main window's ailmentChosen or goalChosen) is written into
 //   that hidden result window, then handed over: the main window is
 //   discarded and the result window shown.
+// - An ailment or goal chosen in the result window itself (its search, or
+//   a chart's list of ailments) is written into a fresh result window,
+//   which takes the old one's place on screen.
 // - Back discards the result window and creates the main window again, in
 //   its start state (with a new hidden result window).
 // - Closing either window discards both and shows the exit window, whose
@@ -75,6 +78,9 @@ public:
     // main window's place.
     void showAilment(const reflexology::Ailment &ailment);
     void showGoal(const shiatsu::ShiatsuGoal &goal);
+    // The same, chosen in the result window: a fresh one in its place.
+    void showAilmentInPlace(const reflexology::Ailment &ailment);
+    void showGoalInPlace(const shiatsu::ShiatsuGoal &goal);
     // Back from the result window to the main window in its start state.
     void showMainWindowAgain();
     // The user closed the main or the result window: the exit window.
@@ -89,6 +95,8 @@ private:
     void showMainWindow();
     void mainWindowIsUp();
     void handOver();
+    template<typename Write>
+    void replaceResultWindow(Write write);
     static void discard(QWidget *window);
 
     Services &m_services;

@@ -4,8 +4,11 @@
 #include "ui/Artwork.h"
 #include "ui/ChartSpot.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 using reflexology::ChartPicture;
 
@@ -96,6 +99,42 @@ ChartSpot *ChartView::spotAt(const QPointF &position) const
             return spot;
     }
     return nullptr;
+}
+
+ChartSpot *ChartView::zoneAt(const QPointF &position) const
+{
+    if (ChartSpot *spot = spotAt(position))
+        return spot;
+    const qreal sx = m_boxSize.isEmpty() ? 1.0 : width() / qreal(m_boxSize.width());
+    const qreal sy = m_boxSize.isEmpty() ? 1.0 : height() / qreal(m_boxSize.height());
+    ChartSpot *nearest = nullptr;
+    qreal nearestDistance = 0;
+    for (ChartSpot *spot : m_spots) {
+        const QRectF r = toPixels(spot->place());
+        const QRectF place(r.left() * sx, r.top() * sy, r.width() * sx, r.height() * sy);
+        if (place.contains(position))
+            return spot;
+        const QRectF circle = spotCircle(spot, rect());
+        const QPointF offset = position - circle.center();
+        const qreal distance = std::hypot(offset.x(), offset.y());
+        if (distance <= 2.5 * circle.width() && (!nearest || distance < nearestDistance)) {
+            nearest = spot;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void ChartView::mousePressEvent(QMouseEvent *event)
+{
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
+    emit spotClicked(zoneAt(event->position()), event->position().toPoint());
 }
 
 void ChartView::paint(QPainter &painter, const QRectF &target) const

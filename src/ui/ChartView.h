@@ -15,12 +15,12 @@
 // clearing areas.
 
 #include "reflexology/ChartLayout.h"
+#include "ui/ChartSpot.h"
 
 #include <QList>
 #include <QStringList>
 #include <QWidget>
 
-class ChartSpot;
 class QPainter;
 
 namespace reflexology {
@@ -45,6 +45,10 @@ public:
     // The spot whose circle holds this point of the widget, lit or not;
     // nullptr where there is none.
     ChartSpot *spotAt(const QPointF &position) const;
+    // The spot of the zone under this point: the spot whose circle holds it,
+    // else whose designed place holds it, else the nearest spot within a
+    // few of its radii; nullptr in the open.
+    ChartSpot *zoneAt(const QPointF &position) const;
 
     // Draws the picture, clipped to its box, and its lit spots so that the
     // box fills `target`. At the designed size on screen it draws the
@@ -55,6 +59,11 @@ public:
     QRectF spotCircle(const ChartSpot *spot, const QRectF &target) const;
 
     QSize sizeHint() const override;
+
+signals:
+    // A click of the left button on a spot or its zone (see zoneAt); `spot`
+    // is nullptr for a click in the open.
+    void spotClicked(ChartSpot *spot, QPoint position);
 
 public slots:
     void lightReflexPoint(const reflexology::ReflexPoint &point);
@@ -68,6 +77,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // Spots up to this diameter (twips) light solid red: the small points

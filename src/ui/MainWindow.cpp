@@ -9,6 +9,7 @@
 #include "ui/ImageList.h"
 #include "ui/LanguageMenu.h"
 #include "ui/PageLinks.h"
+#include "ui/SearchField.h"
 #include "ui/UpdateReminder.h"
 #include "ui/WindowDesign.h"
 
@@ -35,6 +36,18 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     connect(m_ui->mnuAbout, &QAction::triggered, this, &AboutDialog::showModal);
     ui::connectPageLinks(this);
     ui::connectLanguageMenu(m_ui->mnuLanguage, [this](const QString &choice) { emit languageChosen(choice); });
+
+    // A search result opens as picking its entry and pressing the lookup
+    // button does.
+    SearchField *search = SearchField::addTo(this);
+    connect(search, &SearchField::ailmentChosen, this, [this](int position) {
+        m_ui->cmbDiseaseName->setCurrentIndex(position);
+        lookUpAilment();
+    });
+    connect(search, &SearchField::goalChosen, this, [this](int position) {
+        m_ui->cmbShiatsuList->setCurrentIndex(position);
+        lookUpGoal();
+    });
 
     load();
 }

@@ -6,11 +6,14 @@
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/AboutDialog.h"
 #include "ui/Accessibility.h"
+#include "ui/ChartPointCard.h"
+#include "ui/ChartView.h"
 #include "ui/ImageList.h"
 #include "ui/LanguageMenu.h"
 #include "ui/PageLinks.h"
 #include "ui/ReflexPointList.h"
 #include "ui/ScreenFit.h"
+#include "ui/SearchField.h"
 #include "ui/WindowDesign.h"
 
 #include <QCloseEvent>
@@ -63,6 +66,7 @@ ResultWindow::ResultWindow(QWidget *parent)
     m_pointList = new ReflexPointList(
         std::vector<QLabel *>(m_labels.begin(), m_labels.end()),
         [this](int number) { lightReflexPoint(number); }, [this] { clearReflexSpots(); }, this);
+    addSearchAndChartLookup();
 
     // The design state: first tabs, the hand chart in front, and the Hand
     // Chart button first in the tab order, with the focus.
@@ -212,14 +216,47 @@ void ResultWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
+void ResultWindow::addSearchAndChartLookup()
+{
+    SearchField *search = SearchField::addTo(this);
+    connect(search, &SearchField::ailmentChosen, this, [this](int position) {
+        if (const reflexology::Ailment *ailment = reflexology::ailmentAt(position))
+            emit ailmentChosen(*ailment);
+    });
+    connect(search, &SearchField::goalChosen, this, [this](int position) {
+        if (const shiatsu::ShiatsuGoal *goal = shiatsu::goalAt(position))
+            emit goalChosen(*goal);
+    });
+
+    m_pointCard = new ChartPointCard(this);
+    connect(m_pointCard, &ChartPointCard::ailmentChosen, this, [this](int position) {
+        if (const reflexology::Ailment *ailment = reflexology::ailmentAt(position))
+            emit ailmentChosen(*ailment);
+    });
+    for (ChartView *chart : m_charts) {
+        connect(chart, &ChartView::spotClicked, this,
+                [this, chart](ChartSpot *spot, QPoint position) { findAreaOfChart(chart, spot, position); });
+    }
+}
+
+void ResultWindow::findAreaOfChart(ChartView *chart, ChartSpot *spot, QPoint position)
+{
+    // The card stays inside the chart panel in front.
+    QWidget *panel = m_ui->chartStack->currentWidget();
+    const QRect area(panel->mapTo(this, QPoint(0, 0)), panel->size());
+    m_pointCard->showFor(spot, chart->mapTo(this, position), area.adjusted(4, 4, -4, -4));
+}
+
 void ResultWindow::showFootChart()
 {
+    m_pointCard->hide();
     m_ui->chartStack->setCurrentWidget(m_ui->frmFootChart);
     showLabelsOfPointsWithoutHandSpots(true);
 }
 
 void ResultWindow::showHandChart()
 {
+    m_pointCard->hide();
     m_ui->chartStack->setCurrentWidget(m_ui->frmHandChart);
     showLabelsOfPointsWithoutHandSpots(false);
 }

@@ -17,6 +17,8 @@ namespace shiatsu {
 struct MassageTechnique;
 struct ShiatsuGoal;
 }
+class ChartPointCard;
+class ChartSpot;
 class ChartView;
 class ReflexPointList;
 class QLabel;
@@ -30,6 +32,11 @@ class QLabel;
 // both charts; moving on over the window's background, the reflex-point
 // panel, a chart panel or the pictures Picture2, Picture3 and Picture6
 // clears them. Everything else keeps them lit.
+//
+// Clicking a chart names the reflex point there and lists its ailments
+// (ChartPointCard); the search field in the menu bar's corner finds any
+// ailment or goal. Either hands the chosen entry upward, to be shown as a
+// lookup shows it.
 class ResultWindow : public QMainWindow
 {
     Q_OBJECT
@@ -54,6 +61,10 @@ signals:
     void closedByUser();
     // The user picked a language in View > Language.
     void languageChosen(const QString &choice);
+    // An ailment or a goal chosen from the search or from a chart, to be
+    // shown in this window's place.
+    void ailmentChosen(const reflexology::Ailment &ailment);
+    void goalChosen(const shiatsu::ShiatsuGoal &goal);
 
 public slots:
     // Brings a chart to the front. Labels of points without a hand spot are
@@ -79,6 +90,8 @@ private:
     void writeGoalTexts();
     void writeMeridianNames();
     void retranslate();
+    void findAreaOfChart(ChartView *chart, ChartSpot *spot, QPoint position);
+    void addSearchAndChartLookup();
 
     const std::unique_ptr<Ui::frmDisplay> m_ui;
     std::array<QLabel *, reflexology::kReflexPointLabelCount> m_labels{};
@@ -93,4 +106,5 @@ private:
     // The technique whose picture and meridians are shown.
     const shiatsu::MassageTechnique *m_technique = nullptr;
     ReflexPointList *m_pointList = nullptr; // the labels by keyboard
+    ChartPointCard *m_pointCard = nullptr;
 };
