@@ -14,6 +14,7 @@
 #include "ui/FarewellWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PrintDialogs.h"
 #include "ui/ResultWindow.h"
 #include "ui/Services.h"
 
@@ -77,7 +78,8 @@ int main(int argc, char *argv[])
     SystemClock clock;
     QTemporaryDir folder;
     auto settings = SettingsStore::inFile(folder.filePath(QStringLiteral("s.ini")));
-    Services services{boxes, random, clock, *settings};
+    QtPrintDialogs dialogs;
+    Services services{boxes, random, clock, *settings, dialogs};
     Navigator nav(services);
     nav.start();
 

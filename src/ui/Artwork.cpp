@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 #include <future>
+#include <memory>
 
 namespace Artwork {
 
@@ -60,6 +61,9 @@ struct Cache {
     // GUI thread only.
     QHash<QString, QPixmap> pixmaps;
     QList<QStringList> requested;
+    // Parsed SVG for vector drawing, so that zooming and printing never
+    // read a picture twice.
+    QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
     // Shared with the worker.
     QMutex mutex;
     QHash<QString, std::shared_future<QImage>> rendering;
@@ -70,7 +74,10 @@ struct Cache {
         worker.setMaxThreadCount(1); // one core for artwork, the other for the user
         // Rendering uses fonts: it must end before the application takes
         // its font database down.
-        qAddPostRoutine([] { cache().finish(); });
+        qAddPostRoutine([] {
+            cache().finish();
+            cache().renderers.clear();
+        });
     }
     ~Cache() { finish(); }
 
@@ -152,10 +159,13 @@ QPixmap picture(const QStringList &layers)
 
 void render(QPainter &painter, const QStringList &layers)
 {
+    Cache &c = cache();
     for (const QString &layer : layers) {
-        QSvgRenderer renderer(layer);
-        if (renderer.isValid())
-            renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+        std::shared_ptr<QSvgRenderer> &renderer = c.renderers[layer];
+        if (!renderer)
+            renderer = std::make_shared<QSvgRenderer>(layer);
+        if (renderer->isValid())
+            renderer->render(&painter, QRectF(QPointF(0, 0), renderer->defaultSize()));
     }
 }
 

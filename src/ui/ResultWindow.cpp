@@ -5,8 +5,11 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/AboutDialog.h"
+#include "ui/ChartView.h"
+#include "ui/ChartZoomWindow.h"
 #include "ui/ImageList.h"
 #include "ui/PageLinks.h"
+#include "ui/Services.h"
 #include "ui/WindowDesign.h"
 
 #include <QCloseEvent>
@@ -29,8 +32,9 @@ QString joined(const char *context, std::span<const std::string_view> lines, QLa
 
 } // namespace
 
-ResultWindow::ResultWindow(QWidget *parent)
+ResultWindow::ResultWindow(Services &services, QWidget *parent)
     : QMainWindow(parent)
+    , m_services(services)
     , m_ui(std::make_unique<Ui::frmDisplay>())
 {
     m_ui->setupUi(this);
@@ -46,6 +50,7 @@ ResultWindow::ResultWindow(QWidget *parent)
     connect(m_ui->mnuAbout, &QAction::triggered, this, &AboutDialog::showModal);
     connect(m_ui->cmdFootChart, &QPushButton::clicked, this, &ResultWindow::showFootChart);
     connect(m_ui->cmdHandChart, &QPushButton::clicked, this, &ResultWindow::showHandChart);
+    connect(m_ui->mnuZoomChart, &QAction::triggered, this, &ResultWindow::openChartZoom);
     ui::connectPageLinks(this);
 
     // Enter and Esc press the Foot Chart button, whatever has the focus.
@@ -83,11 +88,13 @@ void ResultWindow::showAilment(const reflexology::Ailment &ailment)
 {
     m_ui->txtDiseaseRelatedTo->setText(catalogueText("Ailments", ailment.bodySystem));
     m_ui->txtEffectedArea->setText(joined("Ailments", ailment.affectedAreas, QLatin1String("\r\n")));
+    m_ailment = &ailment;
     m_labelPoints = reflexology::labelPoints(ailment);
     for (size_t i = 0; i < ailment.reflexPoints.size() && i < m_labels.size(); ++i)
         m_labels[i]->setText(catalogueText("ReflexPoints", ailment.reflexPoints[i]));
     showLabelsOfPointsWithoutHandSpots(m_ui->chartStack->currentWidget() != m_ui->frmHandChart);
     m_ui->resultStack->setCurrentWidget(m_ui->fraReflexologyResult);
+    m_ui->mnuZoomChart->setEnabled(true);
 }
 
 void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
@@ -109,6 +116,8 @@ void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
     }
     showPictureAndMeridians(first);
     m_ui->resultStack->setCurrentWidget(m_ui->fraShiatsuResult);
+    // The technique picture is no chart.
+    m_ui->mnuZoomChart->setEnabled(false);
 }
 
 void ResultWindow::showTechniqueOfTab(int tab)
@@ -142,12 +151,14 @@ void ResultWindow::showFootChart()
 {
     m_ui->chartStack->setCurrentWidget(m_ui->frmFootChart);
     showLabelsOfPointsWithoutHandSpots(true);
+    showChartInFrontZoomed();
 }
 
 void ResultWindow::showHandChart()
 {
     m_ui->chartStack->setCurrentWidget(m_ui->frmHandChart);
     showLabelsOfPointsWithoutHandSpots(false);
+    showChartInFrontZoomed();
 }
 
 void ResultWindow::showLabelsOfPointsWithoutHandSpots(bool visible)
@@ -178,6 +189,39 @@ void ResultWindow::clearReflexSpots()
         chart->clearReflexSpots();
 }
 
+void ResultWindow::openChartZoom()
+{
+    if (m_ui->resultStack->currentWidget() != m_ui->fraReflexologyResult)
+        return;
+    if (!m_zoom) {
+        m_zoom = new ChartZoomWindow(m_services.settings, this);
+        connect(m_zoom, &ChartZoomWindow::reflexPointEntered, this, &ResultWindow::lightReflexPoint);
+        connect(m_zoom, &ChartZoomWindow::reflexSpotsCleared, this, &ResultWindow::clearReflexSpots);
+    }
+    showChartInFrontZoomed();
+    m_zoom->show();
+    m_zoom->raise();
+    m_zoom->activateWindow();
+}
+
+void ResultWindow::showChartInFrontZoomed()
+{
+    if (!m_zoom)
+        return;
+    const bool hands = m_ui->chartStack->currentWidget() == m_ui->frmHandChart;
+    if (hands)
+        m_zoom->showPage(m_ui->frmHandChart->title(), {m_ui->Picture6});
+    else
+        m_zoom->showPage(m_ui->frmFootChart->title(), {m_ui->Picture1, m_ui->Picture2, m_ui->Picture3});
+    // The points the result window offers with this chart.
+    QList<ChartZoomWindow::Point> points;
+    for (size_t i = 0; i < m_labels.size(); ++i) {
+        if (m_labelPoints[i] && !(hands && reflexology::hiddenOnHandChart(m_labelPoints[i])))
+            points.append({int(i) + 1, m_labels[i]->text()});
+    }
+    m_zoom->setReflexPoints(points);
+}
+
 void ResultWindow::watchPointerMoves()
 {
     // A pointer move never bubbles up to a parent: only the areas below react
@@ -200,11 +244,18 @@ void ResultWindow::watchPointerMoves()
         button->setMouseTracking(true);
         button->installEventFilter(this);
     }
+    // A double-click on a chart zooms it; Picture1 answers nothing else.
+    m_ui->Picture1->installEventFilter(this);
 }
 
 bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseMove)
+    if (event->type() == QEvent::MouseButtonDblClick
+        && std::find(m_charts.begin(), m_charts.end(), watched) != m_charts.end()) {
+        openChartZoom();
+        return true;
+    }
+    if (event->type() != QEvent::MouseMove || watched == m_ui->Picture1)
         return QMainWindow::eventFilter(watched, event);
 
     if (watched == m_ui->cmdFootChart) {
@@ -221,8 +272,21 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void ResultWindow::hideEvent(QHideEvent *event)
+{
+    // The zoom window goes with the result window: on Back and on closing.
+    if (m_zoom)
+        m_zoom->close();
+    QMainWindow::hideEvent(event);
+}
+
 void ResultWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     emit closedByUser();
 }
+
+void ResultWindow::printSheet() {}
+void ResultWindow::previewSheet() {}
+void ResultWindow::exportSheetAsPdf() {}
+void ResultWindow::paintSheet(QPrinter *) {}

@@ -3,6 +3,7 @@
 #include "reflexology/SpotCatalogue.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -17,8 +18,11 @@ namespace shiatsu {
 struct MassageTechnique;
 struct ShiatsuGoal;
 }
+struct Services;
 class ChartView;
+class ChartZoomWindow;
 class QLabel;
+class QPrinter;
 
 // The result window: the reflexology result (reflex points, foot and hand
 // charts) and the shiatsu result (technique tabs, picture, meridians), two
@@ -29,12 +33,17 @@ class QLabel;
 // both charts; moving on over the window's background, the reflex-point
 // panel, a chart panel or the pictures Picture2, Picture3 and Picture6
 // clears them. Everything else keeps them lit.
+//
+// The chart in front opens large in a zoom window (File, Zoom Chart, or a
+// double-click on a chart) that lights the same spots. The File menu also
+// prints the result, or saves it as a PDF file, as a one-page sheet
+// (TreatmentSheet).
 class ResultWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit ResultWindow(QWidget *parent = nullptr);
+    explicit ResultWindow(Services &services, QWidget *parent = nullptr);
     ~ResultWindow() override;
 
     // Writes the ailment's body system, affected areas and reflex points,
@@ -60,8 +69,17 @@ public slots:
     void lightReflexPoint(int number);
     void clearReflexSpots();
 
+    // The chart in front, large, in a window of its own.
+    void openChartZoom();
+    // The result as a sheet: on a printer the user chooses, in a preview, in
+    // a PDF file the user names.
+    void printSheet();
+    void previewSheet();
+    void exportSheetAsPdf();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -69,7 +87,11 @@ private:
     void showLabelsOfPointsWithoutHandSpots(bool visible);
     void showTechniqueOfTab(int tab);
     void showPictureAndMeridians(const shiatsu::MassageTechnique &technique);
+    void showChartInFrontZoomed();
+    void paintSheet(QPrinter *printer);
 
+
+    Services &m_services;
     const std::unique_ptr<Ui::frmDisplay> m_ui;
     std::array<QLabel *, reflexology::kReflexPointLabelCount> m_labels{};
     // The point each label shows; nullptr where it shows none.
@@ -77,4 +99,6 @@ private:
     std::array<ChartView *, 4> m_charts{};
     // The goal shown; its techniques follow the technique and effects tabs.
     const shiatsu::ShiatsuGoal *m_goal = nullptr;
+    const reflexology::Ailment *m_ailment = nullptr;
+    QPointer<ChartZoomWindow> m_zoom;
 };
