@@ -157,13 +157,35 @@ QPixmap picture(const QStringList &layers)
     return *c.pixmaps.insert(key, QPixmap::fromImage(std::move(image)));
 }
 
+namespace {
+
+QSvgRenderer &rendererOf(const QString &layer)
+{
+    std::shared_ptr<QSvgRenderer> &renderer = cache().renderers[layer];
+    if (!renderer)
+        renderer = std::make_shared<QSvgRenderer>(layer);
+    return *renderer;
+}
+
+} // namespace
+
+QSizeF naturalSize(const QStringList &layers)
+{
+    return layers.isEmpty() ? QSizeF() : QSizeF(rendererOf(layers.constFirst()).defaultSize());
+}
+
+QStringList techniqueLayers(int position)
+{
+    const QStringList &resources = techniqueResources();
+    if (position < 1 || position > resources.size())
+        return {};
+    return {resources[position - 1]};
+}
+
 void render(QPainter &painter, const QStringList &layers)
 {
-    Cache &c = cache();
     for (const QString &layer : layers) {
-        std::shared_ptr<QSvgRenderer> &renderer = c.renderers[layer];
-        if (!renderer)
-            renderer = std::make_shared<QSvgRenderer>(layer);
+        QSvgRenderer *renderer = &rendererOf(layer);
         if (renderer->isValid())
             renderer->render(&painter, QRectF(QPointF(0, 0), renderer->defaultSize()));
     }

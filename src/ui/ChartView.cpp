@@ -112,13 +112,14 @@ void ChartView::paint(QPainter &painter, const QRectF &target) const
         painter.restore();
     }
 
-    // Lit spots: opaque pure red circles.
+    // Lit spots: opaque circles, pure red unless a sheet colours them.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 0, 0));
     for (const ChartSpot *spot : m_spots) {
-        if (spot->isLit())
+        if (spot->isLit()) {
+            painter.setBrush(spot->colour());
             painter.drawEllipse(spotCircle(spot, target));
+        }
     }
     painter.restore();
 }

@@ -9,10 +9,18 @@
 #include "ui/ChartZoomWindow.h"
 #include "ui/ImageList.h"
 #include "ui/PageLinks.h"
+#include "core/Clock.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PrintDialogs.h"
 #include "ui/Services.h"
+#include "ui/TreatmentSheet.h"
 #include "ui/WindowDesign.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -51,6 +59,9 @@ ResultWindow::ResultWindow(Services &services, QWidget *parent)
     connect(m_ui->cmdFootChart, &QPushButton::clicked, this, &ResultWindow::showFootChart);
     connect(m_ui->cmdHandChart, &QPushButton::clicked, this, &ResultWindow::showHandChart);
     connect(m_ui->mnuZoomChart, &QAction::triggered, this, &ResultWindow::openChartZoom);
+    connect(m_ui->mnuPrint, &QAction::triggered, this, &ResultWindow::printSheet);
+    connect(m_ui->mnuPrintPreview, &QAction::triggered, this, &ResultWindow::previewSheet);
+    connect(m_ui->mnuExportPdf, &QAction::triggered, this, &ResultWindow::exportSheetAsPdf);
     ui::connectPageLinks(this);
 
     // Enter and Esc press the Foot Chart button, whatever has the focus.
@@ -286,7 +297,62 @@ void ResultWindow::closeEvent(QCloseEvent *event)
     emit closedByUser();
 }
 
-void ResultWindow::printSheet() {}
-void ResultWindow::previewSheet() {}
-void ResultWindow::exportSheetAsPdf() {}
-void ResultWindow::paintSheet(QPrinter *) {}
+std::unique_ptr<TreatmentSheet> ResultWindow::sheet() const
+{
+    const QDate today = m_services.clock.today();
+    if (m_ui->resultStack->currentWidget() == m_ui->fraShiatsuResult)
+        return m_goal ? std::make_unique<TreatmentSheet>(*m_goal, today) : nullptr;
+    return m_ailment ? std::make_unique<TreatmentSheet>(*m_ailment, today) : nullptr;
+}
+
+void ResultWindow::paintSheet(QPrinter *printer)
+{
+    if (const auto page = sheet())
+        page->print(printer);
+}
+
+void ResultWindow::printSheet()
+{
+    if (!sheet())
+        return;
+    if (!m_services.dialogs.hasPrinter()) {
+        m_services.boxes.information(
+            this, tr("No printer is installed. You can still save the sheet with File, Export as PDF, "
+                     "and print it elsewhere."));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(TreatmentSheet::pageLayout(QLocale()));
+    if (m_services.dialogs.setUpPrinter(this, printer))
+        paintSheet(&printer);
+}
+
+void ResultWindow::previewSheet()
+{
+    if (!sheet())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(TreatmentSheet::pageLayout(QLocale()));
+    m_services.dialogs.preview(this, printer, [this](QPrinter *target) { paintSheet(target); });
+}
+
+void ResultWindow::exportSheetAsPdf()
+{
+    const auto page = sheet();
+    if (!page)
+        return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QString name = page->title();
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+    const QString suggested = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    const QString path = m_services.dialogs.pdfFileName(this, suggested);
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!page->exportPdf(path, &reason)) {
+        m_services.boxes.critical(this, tr("The sheet could not be saved as %1.\n\n%2")
+                                            .arg(QDir::toNativeSeparators(path), reason));
+    }
+}

@@ -23,6 +23,7 @@ class ChartView;
 class ChartZoomWindow;
 class QLabel;
 class QPrinter;
+class TreatmentSheet;
 
 // The result window: the reflexology result (reflex points, foot and hand
 // charts) and the shiatsu result (technique tabs, picture, meridians), two
@@ -88,6 +89,8 @@ private:
     void showTechniqueOfTab(int tab);
     void showPictureAndMeridians(const shiatsu::MassageTechnique &technique);
     void showChartInFrontZoomed();
+    // The sheet of the result in front; none before a lookup.
+    std::unique_ptr<TreatmentSheet> sheet() const;
     void paintSheet(QPrinter *printer);
 
 
