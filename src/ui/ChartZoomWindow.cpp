@@ -1,20 +1,27 @@
 #include "ui/ChartZoomWindow.h"
 #include "ui_ChartZoomWindow.h"
 
+#include "links/SettingEncoding.h"
 #include "links/SettingsStore.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/Artwork.h"
 #include "ui/ChartZoomCanvas.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 
 namespace {
 
+// Kept like every setting of the program: key and value shifted.
 const QString kSection = QStringLiteral("Chart Zoom");
-const QString kGeometryKey = QStringLiteral("Geometry");
+
+QString geometryKey()
+{
+    return links::encodeSetting(QStringLiteral("Geometry"));
+}
 
 } // namespace
 
@@ -25,6 +32,7 @@ ChartZoomWindow::ChartZoomWindow(SettingsStore &settings, QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowTitle(ui::applicationTitle());
+    setWindowRole(objectName());
     setWindowIcon(Artwork::applicationIcon());
 
     ChartZoomCanvas *canvas = m_ui->chartCanvas;
@@ -42,7 +50,6 @@ ChartZoomWindow::ChartZoomWindow(SettingsStore &settings, QWidget *parent)
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &ChartZoomCanvas::zoomIn, canvas);
     addShortcut(QKeySequence::ZoomOut, &ChartZoomCanvas::zoomOut, canvas);
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &ChartZoomCanvas::fitToWindow, canvas);
-    addShortcut(QKeySequence(Qt::Key_Escape), &QWidget::close, this);
 
     QListWidget *list = m_ui->lstReflexPoints;
     list->viewport()->setMouseTracking(true);
@@ -89,6 +96,22 @@ void ChartZoomWindow::lightItem(QListWidgetItem *item)
         emit reflexPointEntered(item->data(Qt::UserRole).toInt());
 }
 
+bool ChartZoomWindow::event(QEvent *event)
+{
+    // Escape closes this window and nothing else: the result window's own
+    // Escape (its Foot Chart button) stays out of it.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 bool ChartZoomWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Over the list but off its points: nothing is lit.
@@ -107,7 +130,7 @@ void ChartZoomWindow::showEvent(QShowEvent *event)
     if (!m_placed) {
         m_placed = true;
         const QByteArray geometry = QByteArray::fromBase64(
-            m_settings.value(kSection, kGeometryKey).toLatin1());
+            links::decodeSetting(m_settings.value(kSection, geometryKey())).toLatin1());
         if (geometry.isEmpty() || !restoreGeometry(geometry)) {
             // First time: most of the screen.
             if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -122,6 +145,7 @@ void ChartZoomWindow::showEvent(QShowEvent *event)
 
 void ChartZoomWindow::hideEvent(QHideEvent *event)
 {
-    m_settings.setValue(kSection, kGeometryKey, QString::fromLatin1(saveGeometry().toBase64()));
+    m_settings.setValue(kSection, geometryKey(),
+                        links::encodeSetting(QString::fromLatin1(saveGeometry().toBase64())));
     QWidget::hideEvent(event);
 }

@@ -10,6 +10,7 @@ QString QtPrintDialogs::pdfFileName(QWidget *parent, const QString &suggestedPat
     QFileDialog dialog(parent, tr("Export as PDF"), suggestedPath,
                        tr("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("pdfFileDialog"));
+    dialog.setWindowRole(dialog.objectName());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));

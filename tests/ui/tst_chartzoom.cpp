@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 
 using reflexology::ChartPicture;
 
@@ -245,10 +246,13 @@ void TestChartZoom::zoomsAndPansByKeys()
     QApplication::sendEvent(canvas, &wheel);
     QCOMPARE(canvas->zoom(), ChartZoomCanvas::kZoomStep);
 
-    // Escape closes it.
+    // Escape closes it, and only it: the result window's Escape (its Foot
+    // Chart button) is not pressed.
     QTest::keyClick(canvas, Qt::Key_Escape);
     QTRY_VERIFY(!zoom->isVisible());
     QVERIFY(result->isVisible());
+    QCOMPARE(control<QStackedWidget>(result, "chartStack")->currentWidget(),
+             control<QWidget>(result, "frmHandChart"));
 }
 
 void TestChartZoom::litSpotStaysOnItsPlaceAtEveryZoom_data()
