@@ -18,6 +18,8 @@ namespace {
 constexpr qreal kPictureGap = 2;
 // The free border around the page at zoom 1, in widget pixels.
 constexpr qreal kBorder = 12;
+// How long the view rests before it is drawn sharp again, in milliseconds.
+constexpr int kRestBeforeSharpening = 120;
 
 } // namespace
 
@@ -30,6 +32,9 @@ ChartZoomCanvas::ChartZoomCanvas(QWidget *parent)
     grabGesture(Qt::PinchGesture);
     setCursor(Qt::OpenHandCursor);
     setMinimumSize(200, 150);
+    m_sharpenTimer.setSingleShot(true);
+    m_sharpenTimer.setInterval(kRestBeforeSharpening);
+    connect(&m_sharpenTimer, &QTimer::timeout, this, &ChartZoomCanvas::sharpen);
 }
 
 ChartZoomCanvas::~ChartZoomCanvas() = default;
@@ -60,6 +65,7 @@ void ChartZoomCanvas::setCharts(const QList<ChartView *> &charts)
     m_pageSize = QSizeF(x, height);
     m_centre = QPointF(x / 2, height / 2);
     m_zoom = kMinimumZoom;
+    m_drawing = QImage(); // another page: nothing to show moved
     update();
     emit zoomChanged(m_zoom);
 }
@@ -164,25 +170,76 @@ void ChartZoomCanvas::spotLitChanged()
     if (!spot)
         return;
     const QRectF place = chartRect(spot->chart());
-    update(spot->chart()->spotCircle(spot, place).toAlignedRect().adjusted(-2, -2, 2, 2));
+    const QRect area = spot->chart()->spotCircle(spot, place).toAlignedRect().adjusted(-2, -2, 2, 2);
+    m_staleSpots += area;
+    update(area);
+}
+
+ChartZoomCanvas::View ChartZoomCanvas::currentView() const
+{
+    return {scale(), m_centre, size()};
+}
+
+bool ChartZoomCanvas::isSharp() const
+{
+    return !m_drawing.isNull() && m_drawingView == currentView() && m_staleSpots.isEmpty();
+}
+
+void ChartZoomCanvas::drawSharp(const QRegion &region)
+{
+    QPainter painter(&m_drawing);
+    painter.setClipRegion(region);
+    painter.fillRect(rect(), palette().color(QPalette::Dark));
+    for (const QPointer<ChartView> &chart : std::as_const(m_charts)) {
+        const QRectF target = chartRect(chart);
+        if (!chart || !region.intersects(target.toAlignedRect()))
+            continue;
+        painter.fillRect(target, Qt::white);
+        chart->paint(painter, target);
+    }
+}
+
+void ChartZoomCanvas::sharpen()
+{
+    if (isSharp() || size().isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    if (m_drawing.size() != size() * ratio) {
+        m_drawing = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_drawing.setDevicePixelRatio(ratio);
+    }
+    m_drawingView = currentView();
+    m_staleSpots = QRegion();
+    drawSharp(rect());
+    update();
 }
 
 void ChartZoomCanvas::paintEvent(QPaintEvent *event)
 {
+    if (m_drawing.isNull())
+        sharpen(); // the first paint is sharp at once
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Dark));
-    const QRectF exposed = event->rect();
-    for (qsizetype i = 0; i < m_charts.size(); ++i) {
-        const ChartView *chart = m_charts[i];
-        const QRectF target = chartRect(chart);
-        if (!chart || !target.intersects(exposed))
-            continue;
-        painter.fillRect(target.intersected(exposed), Qt::white);
-        painter.save();
-        painter.setClipRect(exposed);
-        chart->paint(painter, target);
-        painter.restore();
+    const View now = currentView();
+    if (m_drawingView == now) {
+        if (!m_staleSpots.isEmpty()) {
+            drawSharp(m_staleSpots);
+            m_staleSpots = QRegion();
+        }
+        painter.drawImage(event->rect(), m_drawing,
+                          QRectF(QPointF(event->rect().topLeft()) * m_drawing.devicePixelRatio(),
+                                 QSizeF(event->rect().size()) * m_drawing.devicePixelRatio()));
+        return;
     }
+    // The last sharp drawing, moved and scaled to the present view; the
+    // sharp one follows once the view rests.
+    const View &then = m_drawingView;
+    const qreal k = now.scale / then.scale;
+    const QPointF thenCentre = QRectF(QPointF(0, 0), QSizeF(then.size)).center();
+    const QPointF offset = (then.centre - now.centre) * now.scale + QRectF(rect()).center() - thenCentre * k;
+    painter.fillRect(event->rect(), palette().color(QPalette::Dark));
+    painter.setTransform(QTransform(k, 0, 0, k, offset.x(), offset.y()));
+    painter.drawImage(QPointF(0, 0), m_drawing);
+    m_sharpenTimer.start();
 }
 
 void ChartZoomCanvas::resizeEvent(QResizeEvent *)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 class ChartView;
@@ -15,6 +18,12 @@ class ChartView;
 // Zoom 1 fits the whole page into the widget; larger zooms enlarge it around
 // the page point at the centre, which dragging, the arrow keys and the wheel
 // move. Ctrl with the wheel, and pinching, zoom about the pointer.
+//
+// Drawing a large chart from its vectors takes longer than a frame, so the
+// canvas keeps its last sharp drawing: a zoom step, a resize or a pan shows
+// that drawing moved and scaled at once, and the sharp drawing for the new
+// view follows as soon as the view rests for a moment. A spot that lights or
+// darkens is redrawn sharp in its own small rectangle.
 class ChartZoomCanvas : public QWidget
 {
     Q_OBJECT
@@ -41,6 +50,8 @@ public:
 
     // Where a chart's picture lies in the widget at the present zoom and pan.
     QRectF chartRect(const ChartView *chart) const;
+    // Whether what is on screen is the sharp drawing of the present view.
+    bool isSharp() const;
 
 public slots:
     void setZoom(qreal zoom);
@@ -49,6 +60,8 @@ public slots:
     void fitToWindow();
     // Moves the view by a distance in widget pixels.
     void pan(QPointF distance);
+    // Draws the present view sharp now, as it is once the view rests.
+    void sharpen();
 
 signals:
     void zoomChanged(qreal zoom);
@@ -72,6 +85,16 @@ private:
     void zoomAbout(qreal zoom, QPointF anchor);
     void keepCentreOnPage();
     void spotLitChanged();
+    // The view a drawing belongs to.
+    struct View {
+        qreal scale = 0;
+        QPointF centre;
+        QSize size;
+        bool operator==(const View &) const = default;
+    };
+    View currentView() const;
+    // Draws the page sharp into the kept drawing, within `region`.
+    void drawSharp(const QRegion &region);
 
     QList<QPointer<ChartView>> m_charts;
     QList<QRectF> m_places; // each chart's box on the page, page units
@@ -80,4 +103,9 @@ private:
     QPointF m_centre;
     QPoint m_dragFrom;
     bool m_dragging = false;
+
+    QImage m_drawing;        // the last sharp drawing
+    View m_drawingView;      // the view it shows
+    QRegion m_staleSpots;    // spots changed since, in widget pixels
+    QTimer m_sharpenTimer;
 };

@@ -293,6 +293,8 @@ void TestChartZoom::litSpotStaysOnItsPlaceAtEveryZoom()
 
     restPointerOn(window, "(5) Neck");
     QTRY_VERIFY(litSpots(result).contains("shpHand(33)"));
+    // Once the view rests, it is drawn sharp.
+    QTRY_VERIFY(canvas->isSharp());
     const QRectF page = canvas->chartRect(canvas->charts().constFirst());
     const QPointF expected(page.left() + placeCentre.x() * page.width(),
                            page.top() + placeCentre.y() * page.height());
