@@ -262,6 +262,7 @@ void TestSheets::awkwardPaths_data()
     QTest::newRow("spaces and non-ASCII letters") << "Übungen für zu Hause/Nacken Ärztin.pdf" << true;
     QTest::newRow("existing file replaced") << "existing/sheet.pdf" << true;
     QTest::newRow("a folder in the way") << "existing/in the way" << false;
+    QTest::newRow("a folder that takes no files") << "/proc/zantor-sheet.pdf" << false;
 }
 
 void TestSheets::awkwardPaths()
@@ -284,9 +285,11 @@ void TestSheets::awkwardPaths()
     if (relativePath.startsWith(QLatin1String("read-only")) && ::geteuid() == 0)
         QSKIP("root writes into read-only folders");
 
-    const QString path = root.filePath(relativePath);
+    const QString path = QDir::isAbsolutePath(relativePath) ? relativePath : root.filePath(relativePath);
     const QString folder = QFileInfo(path).absolutePath();
-    const QStringList filesBefore = fileNames(folder);
+    // A folder of the system changes by itself: there only the file is looked for.
+    const bool ownFolder = folder.startsWith(root.path());
+    const QStringList filesBefore = ownFolder ? fileNames(folder) : QStringList();
 
     start();
     ResultWindow *result = lookUpAilment(16);
@@ -315,7 +318,9 @@ void TestSheets::awkwardPaths()
         QVERIFY2(message.split(QStringLiteral("\n\n")).size() == 2
                      && !message.split(QStringLiteral("\n\n"))[1].trimmed().isEmpty(),
                  qPrintable(message));
-        QCOMPARE(fileNames(folder), filesBefore);
+        if (ownFolder)
+            QCOMPARE(fileNames(folder), filesBefore);
+        QVERIFY(!QFileInfo(path).isFile());
         QFile old(root.filePath(QStringLiteral("existing/sheet.pdf")));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), before);
