@@ -285,8 +285,9 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ResultWindow::hideEvent(QHideEvent *event)
 {
-    // The zoom window goes with the result window: on Back and on closing.
-    if (m_zoom)
+    // The zoom window goes with the result window: on Back and on closing
+    // (not when the window system merely minimizes it).
+    if (m_zoom && !event->spontaneous())
         m_zoom->close();
     QMainWindow::hideEvent(event);
 }
