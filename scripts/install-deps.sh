@@ -6,14 +6,15 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libqt6printsupport6
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core fonts-dejavu-extra
 )
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3
-    desktop-file-utils appstream dpkg-dev file poppler-utils
+    desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev llvm
+    poppler-utils
 )
 
 case "${1:-}" in

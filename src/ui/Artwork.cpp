@@ -61,9 +61,7 @@ struct Cache {
     // GUI thread only.
     QHash<QString, QPixmap> pixmaps;
     QList<QStringList> requested;
-    // Parsed SVG for vector drawing, so that zooming and printing never
-    // read a picture twice.
-    QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
+    QHash<QString, std::shared_ptr<QSvgRenderer>> renderers; // parsed SVGs, for render()
     // Shared with the worker.
     QMutex mutex;
     QHash<QString, std::shared_future<QImage>> rendering;
@@ -74,14 +72,15 @@ struct Cache {
         worker.setMaxThreadCount(1); // one core for artwork, the other for the user
         // Rendering uses fonts: it must end before the application takes
         // its font database down.
-        qAddPostRoutine([] {
-            cache().finish();
-            cache().renderers.clear();
-        });
+        qAddPostRoutine([] { cache().finish(); });
     }
     ~Cache() { finish(); }
 
-    void finish() { worker.waitForDone(); }
+    void finish()
+    {
+        worker.waitForDone();
+        renderers.clear();
+    }
 };
 
 Cache &cache()
@@ -157,21 +156,28 @@ QPixmap picture(const QStringList &layers)
     return *c.pixmaps.insert(key, QPixmap::fromImage(std::move(image)));
 }
 
-namespace {
-
-QSvgRenderer &rendererOf(const QString &layer)
+void render(QPainter &painter, const QStringList &layers)
 {
-    std::shared_ptr<QSvgRenderer> &renderer = cache().renderers[layer];
-    if (!renderer)
-        renderer = std::make_shared<QSvgRenderer>(layer);
-    return *renderer;
+    // Each SVG is read once and its parsed drawing kept: zooming and
+    // printing draw it again and again.
+    QHash<QString, std::shared_ptr<QSvgRenderer>> &renderers = cache().renderers;
+    for (const QString &layer : layers) {
+        std::shared_ptr<QSvgRenderer> &renderer = renderers[layer];
+        if (!renderer)
+            renderer = std::make_shared<QSvgRenderer>(layer);
+        if (renderer->isValid())
+            renderer->render(&painter, QRectF(QPointF(0, 0), renderer->defaultSize()));
+    }
 }
-
-} // namespace
 
 QSizeF naturalSize(const QStringList &layers)
 {
-    return layers.isEmpty() ? QSizeF() : QSizeF(rendererOf(layers.constFirst()).defaultSize());
+    if (layers.isEmpty())
+        return {};
+    std::shared_ptr<QSvgRenderer> &renderer = cache().renderers[layers.constFirst()];
+    if (!renderer)
+        renderer = std::make_shared<QSvgRenderer>(layers.constFirst());
+    return renderer->defaultSize();
 }
 
 QStringList techniqueLayers(int position)
@@ -180,15 +186,6 @@ QStringList techniqueLayers(int position)
     if (position < 1 || position > resources.size())
         return {};
     return {resources[position - 1]};
-}
-
-void render(QPainter &painter, const QStringList &layers)
-{
-    for (const QString &layer : layers) {
-        QSvgRenderer *renderer = &rendererOf(layer);
-        if (renderer->isValid())
-            renderer->render(&painter, QRectF(QPointF(0, 0), renderer->defaultSize()));
-    }
 }
 
 QPixmap techniquePicture(int position)

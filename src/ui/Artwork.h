@@ -28,11 +28,12 @@ void renderRequestedInBackground();
 QPixmap picture(const QStringList &layers);
 
 // Draws the layers over each other at their natural size, as vector
-// graphics: sharp under any scale the painter has. For zooming and printing;
+// graphics: sharp under any scale the painter has. Each SVG is parsed once
+// per run. GUI thread only. For zooming and printing;
 // the screen at the designed size takes picture().
 void render(QPainter &painter, const QStringList &layers);
 
-// The natural size of layers drawn by render().
+// The natural size of layers drawn by render(): that of the bottom one.
 QSizeF naturalSize(const QStringList &layers);
 
 // The layers of one of the 18 technique pictures, by its 1-based position,
