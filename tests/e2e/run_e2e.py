@@ -296,7 +296,7 @@ class Roads(unittest.TestCase):
 
 # The reminder's date, kept as the program keeps it: every character shifted
 # by 85, the date in the en_US short format the roads run in.
-    def test_12_zoom_window_and_pdf_export(self):
+    def test_13_zoom_window_and_pdf_export(self):
         program = self.start()
         result = self.open_reflexology_result(program)
         DESKTOP.focus(result)
