@@ -10,7 +10,7 @@ command -v hyperfine >/dev/null || { echo "hyperfine is missing: apt-get install
 
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target startup_probe bare_window bench_windows bench_search >/dev/null
+cmake --build "$build" --target startup_probe bare_window bench_windows bench_search bench_zoom_and_sheets >/dev/null
 
 scratch=$(mktemp -d)
 # The runtime folder lives in memory, as a desktop session's /run/user/<uid>.
@@ -39,8 +39,9 @@ program_peak=$(peak "$build/bench/startup_probe")
 "$build/bench/bench_windows" -o "$scratch/windows.txt",txt >/dev/null 2>&1 || true
 "$build/bench/bench_search" -o "$scratch/search.txt",txt >/dev/null 2>&1 || true
 cat "$scratch/search.txt" >>"$scratch/windows.txt" 2>/dev/null || true
+"$build/bench/bench_zoom_and_sheets" -o "$scratch/zoom.txt",txt >/dev/null 2>&1 || true
 
-python3 - "$scratch/startup.json" "$bare_peak" "$program_peak" "$scratch/windows.txt" "$label_peak" <<'PY'
+python3 - "$scratch/startup.json" "$bare_peak" "$program_peak" "$scratch/windows.txt" "$label_peak" "$scratch/zoom.txt" <<'PY'
 import json, re, sys
 runs = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 bare, program = runs["bare Qt Widgets window"], runs["Zantor Reflexology"]
@@ -69,4 +70,18 @@ for name, (label, target) in names.items():
     m = re.search(rf"RESULT : Bench\w+::{name}\(\):\s*\n\s*([0-9.]+) msecs", text)
     figure = f"{float(m.group(1)):g} ms median" if m else "not measured"
     print(f"| {label} | {figure} | {f'under {target} ms' if target else '-'} |")
+zoom = {
+    "openZoomWindow": ("Opening the zoom window to its first paint", 50),
+    "zoomStepAt2560x1600": ("One zoom step at 2560 x 1600", 16),
+    "resizeAt2560x1600": ("One resize repaint at 2560 x 1600", 16),
+    "sharpDrawingAt2560x1600": ("The sharp drawing once the view rests, 2560 x 1600", None),
+    "exportReflexologySheet": ("Export of a reflexology sheet (eight points) to PDF", 300),
+}
+text = open(sys.argv[6]).read()
+for name, (label, target) in zoom.items():
+    m = re.search(rf"RESULT : BenchZoomAndSheets::{name}\(\):\s*\n\s*([0-9.]+) msecs", text)
+    figure = f"{float(m.group(1)):g} ms median" if m else "not measured"
+    print(f"| {label} | {figure} | {f'under {target} ms' if target else '-'} |")
+m = re.search(r"PDF file size: (\d+) KiB", text)
+print(f"| Size of that PDF file | {m.group(1) + ' KiB' if m else 'not measured'} | under 1 MiB |")
 PY

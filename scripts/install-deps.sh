@@ -16,6 +16,7 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev llvm
     at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-bin
+    poppler-utils
 )
 
 case "${1:-}" in

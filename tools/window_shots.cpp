@@ -18,6 +18,7 @@
 #include "ui/HighContrast.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PrintDialogs.h"
 #include "ui/ResultWindow.h"
 #include "ui/Services.h"
 
@@ -91,7 +92,8 @@ int main(int argc, char *argv[])
     SystemClock clock;
     QTemporaryDir folder;
     auto settings = SettingsStore::inFile(folder.filePath(QStringLiteral("s.ini")));
-    Services services{boxes, random, clock, *settings};
+    QtPrintDialogs dialogs;
+    Services services{boxes, random, clock, *settings, dialogs};
     Navigator nav(services);
     nav.start();
 

@@ -65,7 +65,7 @@ FarewellWindow *Navigator::farewellWindow() const
 ResultWindow *Navigator::resultWindow()
 {
     if (!m_result) {
-        m_result = new ResultWindow;
+        m_result = new ResultWindow(m_services);
         connect(m_result, &ResultWindow::backRequested, this, &Navigator::showMainWindowAgain);
         connect(m_result, &ResultWindow::closedByUser, this, &Navigator::showFarewell);
         connect(m_result, &ResultWindow::languageChosen, this, &Navigator::chooseLanguage);

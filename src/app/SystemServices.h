@@ -4,6 +4,7 @@
 #include "core/RandomSource.h"
 #include "links/SettingsStore.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PrintDialogs.h"
 #include "ui/Services.h"
 
 // The real outside world of the windows: Qt's message boxes, a generator
@@ -14,5 +15,6 @@ struct SystemServices {
     ClockSeededRandom random;
     SystemClock clock;
     SettingsStore settings{SettingsStore::runningApplicationName()};
-    Services services{boxes, random, clock, settings};
+    QtPrintDialogs dialogs;
+    Services services{boxes, random, clock, settings, dialogs};
 };

@@ -170,6 +170,24 @@ void render(QPainter &painter, const QStringList &layers)
     }
 }
 
+QSizeF naturalSize(const QStringList &layers)
+{
+    if (layers.isEmpty())
+        return {};
+    std::shared_ptr<QSvgRenderer> &renderer = cache().renderers[layers.constFirst()];
+    if (!renderer)
+        renderer = std::make_shared<QSvgRenderer>(layers.constFirst());
+    return renderer->defaultSize();
+}
+
+QStringList techniqueLayers(int position)
+{
+    const QStringList &resources = techniqueResources();
+    if (position < 1 || position > resources.size())
+        return {};
+    return {resources[position - 1]};
+}
+
 QPixmap techniquePicture(int position)
 {
     const QStringList &resources = techniqueResources();

@@ -33,6 +33,13 @@ QPixmap picture(const QStringList &layers);
 // the screen at the designed size takes picture().
 void render(QPainter &painter, const QStringList &layers);
 
+// The natural size of layers drawn by render(): that of the bottom one.
+QSizeF naturalSize(const QStringList &layers);
+
+// The layers of one of the 18 technique pictures, by its 1-based position,
+// for drawing as vectors; empty for any other position.
+QStringList techniqueLayers(int position);
+
 // One of the 18 technique pictures, by its 1-based position; a null pixmap
 // for any other position.
 QPixmap techniquePicture(int position);

@@ -2,6 +2,7 @@
 
 #include "core/Twips.h"
 
+#include <QColor>
 #include <QObject>
 
 class ChartView;
@@ -28,6 +29,10 @@ public:
     void setLit(bool lit);
 
     int index() const { return m_index; }
+    // The colour it is drawn in: pure red on screen; a sheet gives each
+    // reflex point a colour of its own.
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor &colour) { m_colour = colour; }
     // Its place in chart units, relative to the picture's box.
     TwipsRect place() const { return m_place; }
     ChartView *chart() const;
@@ -39,4 +44,5 @@ private:
     TwipsRect m_place;
     int m_index;
     bool m_lit = false;
+    QColor m_colour{255, 0, 0};
 };

@@ -153,7 +153,7 @@ void ChartView::paint(QPainter &painter, const QRectF &target) const
 
     paintLabels(painter, target);
 
-    // Lit spots: pure red circles. A small one is solid; a large one, an
+    // Lit spots: pure red circles (a sheet may colour them). A small one is solid; a large one, an
     // organ area, is a red ring over a lighter red, so that the zone it
     // lights still shows through. In High Contrast a ring inside the circle
     // sets the spot off from the artwork.
@@ -166,12 +166,14 @@ void ChartView::paint(QPainter &painter, const QRectF &target) const
         const QRectF circle = spotCircle(spot, target);
         if (isOrganArea(spot)) {
             const qreal ring = 2.0 * scale;
-            painter.setPen(QPen(QColor(255, 0, 0), ring));
-            painter.setBrush(QColor(255, 0, 0, 120));
+            QColor fill = spot->colour();
+            painter.setPen(QPen(fill, ring));
+            fill.setAlpha(120);
+            painter.setBrush(fill);
             painter.drawEllipse(circle.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
         } else {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(255, 0, 0));
+            painter.setBrush(spot->colour());
             painter.drawEllipse(circle);
         }
         if (outline.isValid()) {

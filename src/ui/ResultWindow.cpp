@@ -2,21 +2,31 @@
 #include "ui_ResultWindow.h"
 
 #include "core/CatalogueText.h"
+#include "core/Clock.h"
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/AboutDialog.h"
 #include "ui/Accessibility.h"
 #include "ui/ChartPointCard.h"
 #include "ui/ChartView.h"
+#include "ui/ChartZoomWindow.h"
 #include "ui/ImageList.h"
 #include "ui/LanguageMenu.h"
+#include "ui/MessageBoxes.h"
 #include "ui/PageLinks.h"
+#include "ui/PrintDialogs.h"
 #include "ui/ReflexPointList.h"
 #include "ui/ScreenFit.h"
 #include "ui/SearchField.h"
+#include "ui/Services.h"
+#include "ui/TreatmentSheet.h"
 #include "ui/WindowDesign.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -36,8 +46,9 @@ QString joined(const char *context, std::span<const std::string_view> lines, QLa
 
 } // namespace
 
-ResultWindow::ResultWindow(QWidget *parent)
+ResultWindow::ResultWindow(Services &services, QWidget *parent)
     : QMainWindow(parent)
+    , m_services(services)
     , m_ui(std::make_unique<Ui::frmDisplay>())
 {
     m_ui->setupUi(this);
@@ -53,6 +64,10 @@ ResultWindow::ResultWindow(QWidget *parent)
     connect(m_ui->mnuAbout, &QAction::triggered, this, &AboutDialog::showModal);
     connect(m_ui->cmdFootChart, &QPushButton::clicked, this, &ResultWindow::showFootChart);
     connect(m_ui->cmdHandChart, &QPushButton::clicked, this, &ResultWindow::showHandChart);
+    connect(m_ui->mnuZoomChart, &QAction::triggered, this, &ResultWindow::openChartZoom);
+    connect(m_ui->mnuPrint, &QAction::triggered, this, &ResultWindow::printSheet);
+    connect(m_ui->mnuPrintPreview, &QAction::triggered, this, &ResultWindow::previewSheet);
+    connect(m_ui->mnuExportPdf, &QAction::triggered, this, &ResultWindow::exportSheetAsPdf);
     ui::connectPageLinks(this);
     ui::connectLanguageMenu(m_ui->mnuLanguage, [this](const QString &choice) { emit languageChosen(choice); });
 
@@ -99,6 +114,7 @@ void ResultWindow::showAilment(const reflexology::Ailment &ailment)
     m_pointList->updateFocusPolicies();
     showLabelsOfPointsWithoutHandSpots(m_ui->chartStack->currentWidget() != m_ui->frmHandChart);
     m_ui->resultStack->setCurrentWidget(m_ui->fraReflexologyResult);
+    m_ui->mnuZoomChart->setEnabled(true);
 }
 
 void ResultWindow::writeAilmentTexts()
@@ -122,6 +138,8 @@ void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
     showPictureAndMeridians(goal.techniques[0]);
     ui::describeTechnique(this, goal, 0);
     m_ui->resultStack->setCurrentWidget(m_ui->fraShiatsuResult);
+    // The technique picture is no chart.
+    m_ui->mnuZoomChart->setEnabled(false);
 }
 
 void ResultWindow::writeGoalTexts()
@@ -252,6 +270,7 @@ void ResultWindow::showFootChart()
     m_pointCard->hide();
     m_ui->chartStack->setCurrentWidget(m_ui->frmFootChart);
     showLabelsOfPointsWithoutHandSpots(true);
+    showChartInFrontZoomed();
 }
 
 void ResultWindow::showHandChart()
@@ -259,6 +278,7 @@ void ResultWindow::showHandChart()
     m_pointCard->hide();
     m_ui->chartStack->setCurrentWidget(m_ui->frmHandChart);
     showLabelsOfPointsWithoutHandSpots(false);
+    showChartInFrontZoomed();
 }
 
 void ResultWindow::showLabelsOfPointsWithoutHandSpots(bool visible)
@@ -289,6 +309,39 @@ void ResultWindow::clearReflexSpots()
         chart->clearReflexSpots();
 }
 
+void ResultWindow::openChartZoom()
+{
+    if (m_ui->resultStack->currentWidget() != m_ui->fraReflexologyResult)
+        return;
+    if (!m_zoom) {
+        m_zoom = new ChartZoomWindow(m_services.settings, this);
+        connect(m_zoom, &ChartZoomWindow::reflexPointEntered, this, &ResultWindow::lightReflexPoint);
+        connect(m_zoom, &ChartZoomWindow::reflexSpotsCleared, this, &ResultWindow::clearReflexSpots);
+    }
+    showChartInFrontZoomed();
+    m_zoom->show();
+    m_zoom->raise();
+    m_zoom->activateWindow();
+}
+
+void ResultWindow::showChartInFrontZoomed()
+{
+    if (!m_zoom)
+        return;
+    const bool hands = m_ui->chartStack->currentWidget() == m_ui->frmHandChart;
+    if (hands)
+        m_zoom->showPage(m_ui->frmHandChart->title(), {m_ui->Picture6});
+    else
+        m_zoom->showPage(m_ui->frmFootChart->title(), {m_ui->Picture1, m_ui->Picture2, m_ui->Picture3});
+    // The points the result window offers with this chart.
+    QList<ChartZoomWindow::Point> points;
+    for (size_t i = 0; i < m_labels.size(); ++i) {
+        if (m_labelPoints[i] && !(hands && reflexology::hiddenOnHandChart(m_labelPoints[i])))
+            points.append({int(i) + 1, m_labels[i]->text()});
+    }
+    m_zoom->setReflexPoints(points);
+}
+
 void ResultWindow::watchPointerMoves()
 {
     // A pointer move never bubbles up to a parent: only the areas below react
@@ -311,11 +364,18 @@ void ResultWindow::watchPointerMoves()
         button->setMouseTracking(true);
         button->installEventFilter(this);
     }
+    // A double-click on a chart zooms it; Picture1 answers nothing else.
+    m_ui->Picture1->installEventFilter(this);
 }
 
 bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseMove)
+    if (event->type() == QEvent::MouseButtonDblClick
+        && std::find(m_charts.begin(), m_charts.end(), watched) != m_charts.end()) {
+        openChartZoom();
+        return true;
+    }
+    if (event->type() != QEvent::MouseMove || watched == m_ui->Picture1)
         return QMainWindow::eventFilter(watched, event);
 
     if (watched == m_ui->cmdFootChart) {
@@ -332,8 +392,77 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void ResultWindow::hideEvent(QHideEvent *event)
+{
+    // The zoom window goes with the result window: on Back and on closing
+    // (not when the window system merely minimizes it).
+    if (m_zoom && !event->spontaneous())
+        m_zoom->close();
+    QMainWindow::hideEvent(event);
+}
+
 void ResultWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     emit closedByUser();
+}
+
+std::unique_ptr<TreatmentSheet> ResultWindow::sheet() const
+{
+    const QDate today = m_services.clock.today();
+    if (m_ui->resultStack->currentWidget() == m_ui->fraShiatsuResult)
+        return m_goal ? std::make_unique<TreatmentSheet>(*m_goal, today) : nullptr;
+    return m_ailment ? std::make_unique<TreatmentSheet>(*m_ailment, today) : nullptr;
+}
+
+void ResultWindow::paintSheet(QPrinter *printer)
+{
+    if (const auto page = sheet())
+        page->print(printer);
+}
+
+void ResultWindow::printSheet()
+{
+    if (!sheet())
+        return;
+    if (!m_services.dialogs.hasPrinter()) {
+        m_services.boxes.information(
+            this, tr("No printer is installed. You can still save the sheet with File, Export as PDF, "
+                     "and print it elsewhere."));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(TreatmentSheet::pageLayout(QLocale()));
+    if (m_services.dialogs.setUpPrinter(this, printer))
+        paintSheet(&printer);
+}
+
+void ResultWindow::previewSheet()
+{
+    if (!sheet())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(TreatmentSheet::pageLayout(QLocale()));
+    m_services.dialogs.preview(this, printer, [this](QPrinter *target) { paintSheet(target); });
+}
+
+void ResultWindow::exportSheetAsPdf()
+{
+    const auto page = sheet();
+    if (!page)
+        return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QString name = page->title();
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+    const QString suggested = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    const QString path = m_services.dialogs.pdfFileName(this, suggested);
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!page->exportPdf(path, &reason)) {
+        m_services.boxes.critical(this, tr("The sheet could not be saved as %1.\n\n%2")
+                                            .arg(QDir::toNativeSeparators(path), reason));
+    }
 }

@@ -3,6 +3,7 @@
 #include "reflexology/SpotCatalogue.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -17,11 +18,15 @@ namespace shiatsu {
 struct MassageTechnique;
 struct ShiatsuGoal;
 }
+struct Services;
 class ChartPointCard;
 class ChartSpot;
 class ChartView;
+class ChartZoomWindow;
 class ReflexPointList;
 class QLabel;
+class QPrinter;
+class TreatmentSheet;
 
 // The result window: the reflexology result (reflex points, foot and hand
 // charts) and the shiatsu result (technique tabs, picture, meridians), two
@@ -37,12 +42,17 @@ class QLabel;
 // (ChartPointCard); the search field in the menu bar's corner finds any
 // ailment or goal. Either hands the chosen entry upward, to be shown as a
 // lookup shows it.
+//
+// The chart in front opens large in a zoom window (File, Zoom Chart, or a
+// double-click on a chart) that lights the same spots. The File menu also
+// prints the result, or saves it as a PDF file, as a one-page sheet
+// (TreatmentSheet).
 class ResultWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit ResultWindow(QWidget *parent = nullptr);
+    explicit ResultWindow(Services &services, QWidget *parent = nullptr);
     ~ResultWindow() override;
 
     // Writes the ailment's body system, affected areas and reflex points,
@@ -76,8 +86,17 @@ public slots:
     void lightReflexPoint(int number);
     void clearReflexSpots();
 
+    // The chart in front, large, in a window of its own.
+    void openChartZoom();
+    // The result as a sheet: on a printer the user chooses, in a preview, in
+    // a PDF file the user names.
+    void printSheet();
+    void previewSheet();
+    void exportSheetAsPdf();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -92,7 +111,13 @@ private:
     void retranslate();
     void findAreaOfChart(ChartView *chart, ChartSpot *spot, QPoint position);
     void addSearchAndChartLookup();
+    void showChartInFrontZoomed();
+    // The sheet of the result in front; none before a lookup.
+    std::unique_ptr<TreatmentSheet> sheet() const;
+    void paintSheet(QPrinter *printer);
 
+
+    Services &m_services;
     const std::unique_ptr<Ui::frmDisplay> m_ui;
     std::array<QLabel *, reflexology::kReflexPointLabelCount> m_labels{};
     // The point each label shows; nullptr where it shows none.
@@ -107,4 +132,5 @@ private:
     const shiatsu::MassageTechnique *m_technique = nullptr;
     ReflexPointList *m_pointList = nullptr; // the labels by keyboard
     ChartPointCard *m_pointCard = nullptr;
+    QPointer<ChartZoomWindow> m_zoom;
 };

@@ -2,6 +2,7 @@
 
 class Clock;
 class MessageBoxes;
+class PrintDialogs;
 class RandomSource;
 class SettingsStore;
 
@@ -12,4 +13,5 @@ struct Services {
     RandomSource &random;
     Clock &clock;
     SettingsStore &settings;
+    PrintDialogs &dialogs;
 };

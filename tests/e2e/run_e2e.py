@@ -402,6 +402,49 @@ class Roads(unittest.TestCase):
         DESKTOP.key("alt+x")
         self.assertEqual(program.exit_code(), 0)
 
+    def test_14_zoom_window_and_pdf_export(self):
+        program = self.start()
+        result = self.open_reflexology_result(program)
+        DESKTOP.focus(result)
+        # File, Zoom Chart, by its shortcut: the hand chart, large, in front.
+        DESKTOP.key("ctrl+m")
+        zoom = DESKTOP.window("ChartZoomWindow")
+        _, _, zoom_width, zoom_height = DESKTOP.geometry(zoom)
+        _, _, result_width, result_height = DESKTOP.geometry(result)
+        self.assertGreater(zoom_width * zoom_height, result_width * result_height)
+        self.shot("zoomed")
+        DESKTOP.key("ctrl+plus")
+        self.shot("zoomed-in")
+        # Escape closes it; the result window stays.
+        DESKTOP.key("Escape")
+        DESKTOP.gone("ChartZoomWindow")
+        self.assertEqual(len(DESKTOP.windows("frmDisplay")), 1)
+
+        # File, Export as PDF..., through the file dialog.
+        target = os.path.join(program.sandbox.root, "Neck sheet.pdf")
+        DESKTOP.focus(result)
+        # Alt alone reaches the menu bar (Alt+F is the Foot Chart button's),
+        # Down opens File, E its Export entry.
+        DESKTOP.key("alt")
+        DESKTOP.key("Down")
+        self.shot("file-menu")
+        DESKTOP.key("e")
+        dialog = DESKTOP.window("pdfFileDialog")
+        self.shot("file-dialog")
+        DESKTOP.focus(dialog)
+        DESKTOP.key("ctrl+a")
+        DESKTOP.type(target)
+        DESKTOP.key("Return")
+        DESKTOP.gone("pdfFileDialog")
+        wait_for(lambda: os.path.exists(target), 10, what="the PDF file")
+        with open(target, "rb") as pdf:
+            self.assertEqual(pdf.read(5), b"%PDF-")
+        text = DESKTOP.run("pdftotext", "-raw", target, "-")
+        for expected in ("NECK PAIN", "Nervous System", "(5) Neck", "(33) Sacral", "(15) Spine",
+                         "Zantor Reflexology v1.95"):
+            self.assertIn(expected, text)
+        self.assertEqual(len(DESKTOP.windows("frmDisplay")), 1)
+
 
 # The reminder's date, kept as the program keeps it: every character shifted
 # by 85, the date in the en_US short format the roads run in.

@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     TestServices fakes;
     fakes.clock.day = QDate(2026, 12, 12);
     auto settings = SettingsStore::inFile(QString::fromLocal8Bit(argv[1]));
-    Services services{fakes.boxes, fakes.random, fakes.clock, *settings};
+    Services services{fakes.boxes, fakes.random, fakes.clock, *settings, fakes.dialogs};
     Navigator navigator(services);
     navigator.start();
     const bool shown = navigator.mainWindow() && QTest::qWaitForWindowExposed(navigator.mainWindow());

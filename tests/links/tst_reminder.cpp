@@ -275,7 +275,7 @@ void TestReminder::damagedStoreNeverStopsTheMainWindow()
     }
     // A store that cannot be read is a store without a date: no question.
     auto settings = SettingsStore::inFile(fakes.settingsPath());
-    Services services{fakes.boxes, fakes.random, fakes.clock, *settings};
+    Services services{fakes.boxes, fakes.random, fakes.clock, *settings, fakes.dialogs};
     Navigator navigator(services);
     navigator.start();
     QVERIFY(QTest::qWaitForWindowExposed(navigator.mainWindow()));

@@ -1,5 +1,7 @@
 #include "TestServices.h"
 
+#include <QPrinter>
+
 void FakeMessageBoxes::information(QWidget *, const QString &text)
 {
     shown.append({QStringLiteral("information"), text});
@@ -22,6 +24,31 @@ bool FakeMessageBoxes::askYesNo(QWidget *, const QString &text)
     return answers.isEmpty() ? false : answers.takeFirst();
 }
 
+QString FakePrintDialogs::pdfFileName(QWidget *, const QString &suggestedPath)
+{
+    suggestedPaths << suggestedPath;
+    return fileName;
+}
+
+bool FakePrintDialogs::setUpPrinter(QWidget *, QPrinter &printer)
+{
+    ++printDialogs;
+    if (acceptPrint) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printToFile);
+    }
+    return acceptPrint;
+}
+
+void FakePrintDialogs::preview(QWidget *, QPrinter &printer,
+                               const std::function<void(QPrinter *)> &paint)
+{
+    ++previews;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printToFile);
+    paint(&printer);
+}
+
 static std::unique_ptr<SettingsStore> storeIn(const QTemporaryDir &folder)
 {
     return SettingsStore::inFile(folder.filePath(QStringLiteral("settings.ini")));
@@ -29,7 +56,7 @@ static std::unique_ptr<SettingsStore> storeIn(const QTemporaryDir &folder)
 
 TestServices::TestServices()
     : settings(storeIn(folder))
-    , services{boxes, random, clock, *settings}
+    , services{boxes, random, clock, *settings, dialogs}
 {
 }
 

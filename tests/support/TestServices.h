@@ -8,6 +8,7 @@
 #include "core/RandomSource.h"
 #include "links/SettingsStore.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PrintDialogs.h"
 #include "ui/Services.h"
 
 #include <QList>
@@ -57,6 +58,27 @@ public:
     QDate day{2026, 12, 12};
 };
 
+// Print and file dialogs answered from a script: the file name the user
+// types (empty: cancel), whether a printer exists, whether the print dialog
+// is accepted. Previews draw their pages into an image, as a preview shows them.
+class FakePrintDialogs final : public PrintDialogs
+{
+public:
+    QString pdfFileName(QWidget *, const QString &suggestedPath) override;
+    bool hasPrinter() override { return printerInstalled; }
+    bool setUpPrinter(QWidget *, QPrinter &printer) override;
+    void preview(QWidget *, QPrinter &printer,
+                 const std::function<void(QPrinter *)> &paint) override;
+
+    QString fileName;            // the answer to the next file dialog
+    QStringList suggestedPaths;  // what each file dialog offered
+    bool printerInstalled = false;
+    bool acceptPrint = false;
+    QString printToFile;         // where an accepted print goes (a PDF file)
+    int printDialogs = 0;
+    int previews = 0;
+};
+
 // All fakes together, with a settings file in a folder of their own.
 struct TestServices {
     TestServices();
@@ -64,6 +86,7 @@ struct TestServices {
     FakeMessageBoxes boxes;
     FixedRandom random;
     FixedClock clock;
+    FakePrintDialogs dialogs;
     QTemporaryDir folder;
     std::unique_ptr<SettingsStore> settings;
     Services services;

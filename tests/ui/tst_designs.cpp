@@ -383,7 +383,8 @@ void TestDesigns::paragraphsBeginAsDesigned()
 void TestDesigns::menus_data()
 {
     QTest::addColumn<QString>("windowName");
-    // The menu bar, entry by entry: "Title[name]: item[name], -[separator name], ..."
+    // The menu bar, entry by entry: "Title[name]: item[name], -[separator name], ...";
+    // an item with a shortcut beyond its access key reads "item (shortcut)[name]".
     QTest::addColumn<QStringList>("layout");
 
     QTest::newRow("frmMain") << "frmMain" << QStringList{
@@ -394,7 +395,9 @@ void TestDesigns::menus_data()
         "&Donate[mnuDonate]",
         "Make Money &Online[mm]"};
     QTest::newRow("frmDisplay") << "frmDisplay" << QStringList{
-        "&File[mnuFile]: &Back[mnuFileBack], E&xit[mnuExit]",
+        "&File[mnuFile]: &Back[mnuFileBack], &Zoom Chart (Ctrl+M)[mnuZoomChart], -[mnuFileSep3], "
+        "&Print... (Ctrl+P)[mnuPrint], Print Pre&view...[mnuPrintPreview], "
+        "&Export as PDF...[mnuExportPdf], -[mnuFileSep4], E&xit[mnuExit]",
         "&View[mnuView]: &Language[mnuLanguage], High Contrast[mnuHighContrast]",
         "&Help[mnuHelp]: &Online Help[mnuOnline], &Visit Us Online[mnuVisit], -[mnuFileSep1], "
         "&Check for Software Update[mnuUpdate], -[mnuFileSep2], &About Software[mnuAbout]",
@@ -419,11 +422,12 @@ void TestDesigns::menus()
         if (QMenu *menu = entry->menu()) {
             QStringList items;
             for (QAction *item : menu->actions()) {
-                const QString text = item->isSeparator() ? QStringLiteral("-") : item->text();
+                QString text = item->isSeparator() ? QStringLiteral("-") : item->text();
+                if (!item->shortcut().isEmpty())
+                    text += QStringLiteral(" (%1)").arg(item->shortcut().toString());
                 // A submenu is named by its menu.
                 const QString name = item->menu() ? item->menu()->objectName() : item->objectName();
                 items << text + u'[' + name + u']';
-                QVERIFY(item->shortcut().isEmpty()); // no shortcuts beyond access keys
             }
             line = entry->text() + u'[' + menu->objectName() + QStringLiteral("]: ") + items.join(QStringLiteral(", "));
         } else {

@@ -285,8 +285,8 @@ void TestHighContrast::makeScenes()
     m_scenes["frmMain ailment"] = mainWindow("optReflexology");
     m_scenes["frmMain goal"] = mainWindow("OptShiatsuSelfMassage");
 
-    const auto ailment = [](bool foot) {
-        auto window = std::make_unique<ResultWindow>();
+    const auto ailment = [this](bool foot) {
+        auto window = std::make_unique<ResultWindow>(m_sceneFakes->services);
         window->showAilment(*reflexology::ailmentAt(kNeckPain));
         window->show();
         if (foot)
@@ -296,8 +296,8 @@ void TestHighContrast::makeScenes()
     m_scenes["frmDisplay hand chart"] = ailment(false);
     m_scenes["frmDisplay foot chart"] = ailment(true);
 
-    const auto goal = [](int position, int mainTab) {
-        auto window = std::make_unique<ResultWindow>();
+    const auto goal = [this](int position, int mainTab) {
+        auto window = std::make_unique<ResultWindow>(m_sceneFakes->services);
         window->showGoal(*shiatsu::goalAt(position));
         window->show();
         control<QTabWidget>(window.get(), "sstabMain")->setCurrentIndex(mainTab);
@@ -477,7 +477,8 @@ void TestHighContrast::designColoursStayTheDefault()
 {
     useScheme(QStringLiteral("light"));
     ui::HighContrast::setOn(false);
-    ResultWindow window;
+    TestServices fakes;
+    ResultWindow window(fakes.services);
     window.showGoal(*shiatsu::goalAt(kConcentration));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -548,7 +549,8 @@ void TestHighContrast::choiceIsKeptInTheSettings()
     QVERIFY(ui::HighContrast::isOn());
 
     // A window made now starts in High Contrast, its entry ticked.
-    ResultWindow window;
+    TestServices fakes;
+    ResultWindow window(fakes.services);
     QVERIFY(control<QAction>(&window, "mnuHighContrast")->isChecked());
     QCOMPARE(colourName(control<QWidget>(&window, "Frame5")->palette().color(QPalette::Window)),
              QStringLiteral("#000000"));

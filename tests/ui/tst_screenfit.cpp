@@ -8,6 +8,7 @@
 // result window and its Back button lie.
 
 #include "TestMain.h"
+#include "TestServices.h"
 
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
@@ -51,7 +52,8 @@ QRect rectFrom(const QString &text)
 // The measuring side: the result window of a lookup, on this screen.
 int measureResultWindow()
 {
-    ResultWindow window;
+    TestServices fakes;
+    ResultWindow window(fakes.services);
     window.showAilment(*reflexology::ailmentAt(kNeckPain));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -189,7 +191,8 @@ void TestScreenFit::meridianNamesFitTheirRows()
     QFETCH(QString, label);
     QFETCH(QString, name);
 
-    ResultWindow window;
+    TestServices fakes;
+    ResultWindow window(fakes.services);
     window.showGoal(*shiatsu::goalAt(goal));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
