@@ -49,24 +49,32 @@ def problems(path):
         for message in context.iter("message"):
             source = text_of(message.find("source"))
             element = message.find("translation")
-            translation = text_of(element)
             kind = element.get("type") if element is not None else None
             where = f"{name}: {source!r}"
             if kind in ("obsolete", "vanished"):
                 found.append(f"obsolete    {where}")
                 continue
-            if kind == "unfinished" or not translation:
+            # A text with a count (%n) has one form per plural of the language.
+            forms = [text_of(form) for form in element.iter("numerusform")] if element is not None else []
+            if kind == "unfinished" or not all(forms or [text_of(element)]):
                 found.append(f"unfinished  {where}")
                 continue
-            if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(translation)):
-                found.append(f"placeholder {where} -> {translation!r}")
-            step = STEP.match(source)
-            if step and not translation.startswith(step.group(1) + ". "):
-                found.append(f"step letter {where} -> {translation!r}")
-            if source.count("\n") != translation.count("\n") or source.count("\r") != translation.count("\r"):
-                found.append(f"line breaks {where} -> {translation!r}")
-            if access_keys(translation) > max(1, access_keys(source)):
-                found.append(f"access keys {where} -> {translation!r}")
+            for translation in forms or [text_of(element)]:
+                found.extend(checks(source, translation, where))
+    return found
+
+
+def checks(source, translation, where):
+    found = []
+    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(translation)):
+        found.append(f"placeholder {where} -> {translation!r}")
+    step = STEP.match(source)
+    if step and not translation.startswith(step.group(1) + ". "):
+        found.append(f"step letter {where} -> {translation!r}")
+    if source.count("\n") != translation.count("\n") or source.count("\r") != translation.count("\r"):
+        found.append(f"line breaks {where} -> {translation!r}")
+    if access_keys(translation) > max(1, access_keys(source)):
+        found.append(f"access keys {where} -> {translation!r}")
     return found
 
 

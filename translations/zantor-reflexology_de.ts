@@ -12,147 +12,147 @@
     <name>Accessibility</name>
     <message>
         <source>right sole</source>
-        <translation type="unfinished"></translation>
+        <translation>rechte Fußsohle</translation>
     </message>
     <message>
         <source>left sole</source>
-        <translation type="unfinished"></translation>
+        <translation>linke Fußsohle</translation>
     </message>
     <message>
         <source>side of the foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußseite</translation>
     </message>
     <message>
         <source>hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Hände</translation>
     </message>
     <message>
         <source>Hand chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Handkarte</translation>
     </message>
     <message>
         <source>Foot chart, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußkarte, %1</translation>
     </message>
     <message>
         <source>Lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorgehoben</translation>
     </message>
     <message>
         <source>Not lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht hervorgehoben</translation>
     </message>
     <message>
         <source>No reflex point is lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Reflexzone ist hervorgehoben</translation>
     </message>
     <message>
         <source>Lit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorgehoben: %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Ailment</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiden</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Technique and effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Technik und Wirkungen</translation>
     </message>
     <message>
         <source>Massage techniques</source>
-        <translation type="unfinished"></translation>
+        <translation>Massagetechniken</translation>
     </message>
     <message>
         <source>Effects of the techniques</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkungen der Techniken</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>Exit window: refer a friend, visit the discussion board, or exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschiedsfenster: einen Freund empfehlen, das Diskussionsforum besuchen oder beenden</translation>
     </message>
     <message>
         <source>Result window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisfenster</translation>
     </message>
     <message>
         <source>Main window: choose an ailment</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster: ein Leiden wählen</translation>
     </message>
     <message>
         <source>Main window: choose a goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster: ein Ziel wählen</translation>
     </message>
     <message>
         <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster: Reflexologie oder Shiatsu-Selbstmassage wählen</translation>
     </message>
     <message>
         <source>Reflexology points for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexzonen für %1</translation>
     </message>
     <message>
         <source>Shiatsu self massage for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Shiatsu-Selbstmassage für %1</translation>
     </message>
     <message>
         <source>%1, massage technique %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Massagetechnik %2</translation>
     </message>
     <message>
         <source>%1, massage technique</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Massagetechnik</translation>
     </message>
     <message>
         <source>%1, %2 circle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Kreis in %2</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellblau</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Khaki</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelblau</translation>
     </message>
 </context>
 <context>
@@ -458,6 +458,21 @@
     </message>
 </context>
 <context>
+    <name>ChartPointCard</name>
+    <message>
+        <source>Reflex point</source>
+        <translation>Reflexzone</translation>
+    </message>
+    <message>
+        <source>Its ailments:</source>
+        <translation>Zugehörige Leiden:</translation>
+    </message>
+    <message>
+        <source>Ailments that use this point</source>
+        <translation>Leiden mit dieser Reflexzone</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>Left</source>
@@ -474,6 +489,41 @@
     <message>
         <source>outer side</source>
         <translation>Außenseite</translation>
+    </message>
+</context>
+<context>
+    <name>ChartZoomWindow</name>
+    <message>
+        <source>Chart</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Zoom with Ctrl and the wheel or Ctrl+plus and Ctrl+minus, fit with Ctrl+0, move with the arrow keys or by dragging</source>
+        <translation>Zoomen mit Strg und dem Mausrad oder mit Strg+Plus und Strg+Minus, einpassen mit Strg+0, verschieben mit den Pfeiltasten oder durch Ziehen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Reflex Points</source>
+        <translation>&amp;Reflexzonen</translation>
+    </message>
+    <message>
+        <source>Reflex Points</source>
+        <translation>Reflexzonen</translation>
     </message>
 </context>
 <context>
@@ -528,6 +578,17 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>This box takes at most %n characters.</source>
+        <translation>
+            <numerusform>Dieses Feld nimmt höchstens %n Zeichen auf.</numerusform>
+            <numerusform>Dieses Feld nimmt höchstens %n Zeichen auf.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your web browser could not be started, so the referral was not sent.</source>
+        <translation>Ihr Webbrowser konnte nicht gestartet werden, daher wurde die Empfehlung nicht gesendet.</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1132,17 @@
     </message>
 </context>
 <context>
+    <name>QtPrintDialogs</name>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>ReflexPoints</name>
     <message>
         <source>(18) Stomach and Duodenum</source>
@@ -1234,6 +1306,127 @@
     <message>
         <source>Click here to see the reflex points on Hand Chart</source>
         <translation>Hier klicken, um die Reflexzonen auf der Handkarte zu sehen</translation>
+    </message>
+    <message>
+        <source>No printer is installed. You can still save the sheet with File, Export as PDF, and print it elsewhere.</source>
+        <translation>Es ist kein Drucker installiert. Sie können das Behandlungsblatt trotzdem mit Datei, Als PDF exportieren speichern und anderswo drucken.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be saved as %1.
+
+%2</source>
+        <translation>Das Behandlungsblatt konnte nicht als %1 gespeichert werden.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search ailments, reflex points and goals</source>
+        <translation>Leiden, Reflexzonen und Ziele suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
+        <translation>Listet die Leiden und Ziele auf, deren Namen, Reflexzonen, Schritte oder Wirkungen mit den eingegebenen Wörtern beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultList</name>
+    <message>
+        <source>Reflex point</source>
+        <translation>Reflexzone</translation>
+    </message>
+    <message>
+        <source>Affected area</source>
+        <translation>Betroffener Bereich</translation>
+    </message>
+    <message>
+        <source>Body system</source>
+        <translation>Körpersystem</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>No ailment, reflex point or goal matches</source>
+        <translation>Kein Leiden, keine Reflexzone und kein Ziel passt</translation>
+    </message>
+    <message>
+        <source>Reflexology</source>
+        <translation>Reflexologie</translation>
+    </message>
+    <message>
+        <source>Shiatsu</source>
+        <translation>Shiatsu</translation>
+    </message>
+</context>
+<context>
+    <name>TreatmentSheet</name>
+    <message>
+        <source>Reflexology sheet</source>
+        <translation>Behandlungsblatt Reflexologie</translation>
+    </message>
+    <message>
+        <source>Body system:</source>
+        <translation>Körpersystem:</translation>
+    </message>
+    <message>
+        <source>Affected areas:</source>
+        <translation>Betroffene Bereiche:</translation>
+    </message>
+    <message>
+        <source>Reflex points</source>
+        <translation>Reflexzonen</translation>
+    </message>
+    <message>
+        <source>Foot chart</source>
+        <translation>Fußkarte</translation>
+    </message>
+    <message>
+        <source>Hand chart</source>
+        <translation>Handkarte</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Shiatsu self massage sheet</source>
+        <translation>Behandlungsblatt Shiatsu-Selbstmassage</translation>
+    </message>
+    <message>
+        <source>Massage technique %1</source>
+        <translation>Massagetechnik %1</translation>
+    </message>
+    <message>
+        <source>Massage technique</source>
+        <translation>Massagetechnik</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Wirkungen</translation>
+    </message>
+    <message>
+        <source>Meridians</source>
+        <translation>Meridiane</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be started.</source>
+        <translation>Die PDF-Datei konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1632,30 @@
     <message>
         <source>High Contrast</source>
         <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Chart</source>
+        <translation>&amp;Karte vergrößern</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF...</source>
+        <translation>Als &amp;PDF exportieren...</translation>
     </message>
 </context>
 <context>

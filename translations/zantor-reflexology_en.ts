@@ -458,6 +458,21 @@
     </message>
 </context>
 <context>
+    <name>ChartPointCard</name>
+    <message>
+        <source>Reflex point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its ailments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ailments that use this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>Left</source>
@@ -473,6 +488,41 @@
     </message>
     <message>
         <source>outer side</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartZoomWindow</name>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom with Ctrl and the wheel or Ctrl+plus and Ctrl+minus, fit with Ctrl+0, move with the arrow keys or by dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reflex Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reflex Points</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -527,6 +577,17 @@
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>This box takes at most %n characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your web browser could not be started, so the referral was not sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1071,6 +1132,17 @@
     </message>
 </context>
 <context>
+    <name>QtPrintDialogs</name>
+    <message>
+        <source>Export as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReflexPoints</name>
     <message>
         <source>(18) Stomach and Duodenum</source>
@@ -1233,6 +1305,125 @@
     </message>
     <message>
         <source>Click here to see the reflex points on Hand Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is installed. You can still save the sheet with File, Export as PDF, and print it elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet could not be saved as %1.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search ailments, reflex points and goals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultList</name>
+    <message>
+        <source>Reflex point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affected area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ailment, reflex point or goal matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reflexology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shiatsu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreatmentSheet</name>
+    <message>
+        <source>Reflexology sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body system:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affected areas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reflex points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foot chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shiatsu self massage sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massage technique %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massage technique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meridians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1438,6 +1629,30 @@
     </message>
     <message>
         <source>High Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,147 +12,147 @@
     <name>Accessibility</name>
     <message>
         <source>right sole</source>
-        <translation type="unfinished"></translation>
+        <translation>planta del pie derecho</translation>
     </message>
     <message>
         <source>left sole</source>
-        <translation type="unfinished"></translation>
+        <translation>planta del pie izquierdo</translation>
     </message>
     <message>
         <source>side of the foot</source>
-        <translation type="unfinished"></translation>
+        <translation>lateral del pie</translation>
     </message>
     <message>
         <source>hands</source>
-        <translation type="unfinished"></translation>
+        <translation>manos</translation>
     </message>
     <message>
         <source>Hand chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de la mano</translation>
     </message>
     <message>
         <source>Foot chart, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa del pie, %1</translation>
     </message>
     <message>
         <source>Lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado</translation>
     </message>
     <message>
         <source>Not lit</source>
-        <translation type="unfinished"></translation>
+        <translation>No resaltado</translation>
     </message>
     <message>
         <source>No reflex point is lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún punto reflejo está resaltado</translation>
     </message>
     <message>
         <source>Lit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltados: %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Ailment</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolencia</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo</translation>
     </message>
     <message>
         <source>Technique and effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Técnica y efectos</translation>
     </message>
     <message>
         <source>Massage techniques</source>
-        <translation type="unfinished"></translation>
+        <translation>Técnicas de masaje</translation>
     </message>
     <message>
         <source>Effects of the techniques</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos de las técnicas</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono del programa</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de este programa</translation>
     </message>
     <message>
         <source>Exit window: refer a friend, visit the discussion board, or exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de salida: recomendar a un amigo, visitar el foro de discusión o salir</translation>
     </message>
     <message>
         <source>Result window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de resultados</translation>
     </message>
     <message>
         <source>Main window: choose an ailment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal: elegir una dolencia</translation>
     </message>
     <message>
         <source>Main window: choose a goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal: elegir un objetivo</translation>
     </message>
     <message>
         <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal: elegir Reflexología o Automasaje shiatsu</translation>
     </message>
     <message>
         <source>Reflexology points for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos reflejos para %1</translation>
     </message>
     <message>
         <source>Shiatsu self massage for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Automasaje shiatsu para %1</translation>
     </message>
     <message>
         <source>%1, massage technique %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, técnica de masaje %2</translation>
     </message>
     <message>
         <source>%1, massage technique</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, técnica de masaje</translation>
     </message>
     <message>
         <source>%1, %2 circle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, círculo %2</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>dorado</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul claro</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>negro</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>caqui</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanco</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul oscuro</translation>
     </message>
 </context>
 <context>
@@ -458,6 +458,21 @@
     </message>
 </context>
 <context>
+    <name>ChartPointCard</name>
+    <message>
+        <source>Reflex point</source>
+        <translation>Punto reflejo</translation>
+    </message>
+    <message>
+        <source>Its ailments:</source>
+        <translation>Sus dolencias:</translation>
+    </message>
+    <message>
+        <source>Ailments that use this point</source>
+        <translation>Dolencias que usan este punto</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>Left</source>
@@ -474,6 +489,41 @@
     <message>
         <source>outer side</source>
         <translation>lado externo</translation>
+    </message>
+</context>
+<context>
+    <name>ChartZoomWindow</name>
+    <message>
+        <source>Chart</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Zoom with Ctrl and the wheel or Ctrl+plus and Ctrl+minus, fit with Ctrl+0, move with the arrow keys or by dragging</source>
+        <translation>Amplíe con Ctrl y la rueda o con Ctrl+más y Ctrl+menos, ajuste con Ctrl+0, desplace con las flechas o arrastrando</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>A&amp;justar a la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Reflex Points</source>
+        <translation>&amp;Puntos reflejos</translation>
+    </message>
+    <message>
+        <source>Reflex Points</source>
+        <translation>Puntos reflejos</translation>
     </message>
 </context>
 <context>
@@ -528,6 +578,17 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Una dirección de correo no puede contener espacios</translation>
+    </message>
+    <message numerus="yes">
+        <source>This box takes at most %n characters.</source>
+        <translation>
+            <numerusform>Este campo admite como máximo %n carácter.</numerusform>
+            <numerusform>Este campo admite como máximo %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your web browser could not be started, so the referral was not sent.</source>
+        <translation>No se pudo iniciar su navegador web, así que la recomendación no se envió.</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1132,17 @@
     </message>
 </context>
 <context>
+    <name>QtPrintDialogs</name>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>ReflexPoints</name>
     <message>
         <source>(18) Stomach and Duodenum</source>
@@ -1234,6 +1306,127 @@
     <message>
         <source>Click here to see the reflex points on Hand Chart</source>
         <translation>Haga clic aquí para ver los puntos reflejos en el mapa de la mano</translation>
+    </message>
+    <message>
+        <source>No printer is installed. You can still save the sheet with File, Export as PDF, and print it elsewhere.</source>
+        <translation>No hay ninguna impresora instalada. Aun así puede guardar la ficha con Archivo, Exportar como PDF, e imprimirla en otro lugar.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be saved as %1.
+
+%2</source>
+        <translation>No se pudo guardar la ficha como %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search ailments, reflex points and goals</source>
+        <translation>Buscar dolencias, puntos reflejos y objetivos</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
+        <translation>Muestra las dolencias y los objetivos cuyos nombres, puntos reflejos, pasos o efectos empiezan por las palabras escritas</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultList</name>
+    <message>
+        <source>Reflex point</source>
+        <translation>Punto reflejo</translation>
+    </message>
+    <message>
+        <source>Affected area</source>
+        <translation>Zona afectada</translation>
+    </message>
+    <message>
+        <source>Body system</source>
+        <translation>Sistema corporal</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efecto</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message>
+        <source>No ailment, reflex point or goal matches</source>
+        <translation>Ninguna dolencia, punto reflejo u objetivo coincide</translation>
+    </message>
+    <message>
+        <source>Reflexology</source>
+        <translation>Reflexología</translation>
+    </message>
+    <message>
+        <source>Shiatsu</source>
+        <translation>Shiatsu</translation>
+    </message>
+</context>
+<context>
+    <name>TreatmentSheet</name>
+    <message>
+        <source>Reflexology sheet</source>
+        <translation>Ficha de reflexología</translation>
+    </message>
+    <message>
+        <source>Body system:</source>
+        <translation>Sistema corporal:</translation>
+    </message>
+    <message>
+        <source>Affected areas:</source>
+        <translation>Zonas afectadas:</translation>
+    </message>
+    <message>
+        <source>Reflex points</source>
+        <translation>Puntos reflejos</translation>
+    </message>
+    <message>
+        <source>Foot chart</source>
+        <translation>Mapa del pie</translation>
+    </message>
+    <message>
+        <source>Hand chart</source>
+        <translation>Mapa de la mano</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Shiatsu self massage sheet</source>
+        <translation>Ficha de automasaje shiatsu</translation>
+    </message>
+    <message>
+        <source>Massage technique %1</source>
+        <translation>Técnica de masaje %1</translation>
+    </message>
+    <message>
+        <source>Massage technique</source>
+        <translation>Técnica de masaje</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Meridians</source>
+        <translation>Meridianos</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be started.</source>
+        <translation>No se pudo crear el archivo PDF.</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1632,30 @@
     <message>
         <source>High Contrast</source>
         <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Chart</source>
+        <translation>&amp;Ampliar mapa</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF...</source>
+        <translation>&amp;Exportar como PDF...</translation>
     </message>
 </context>
 <context>

@@ -12,147 +12,147 @@
     <name>Accessibility</name>
     <message>
         <source>right sole</source>
-        <translation type="unfinished"></translation>
+        <translation>plante du pied droit</translation>
     </message>
     <message>
         <source>left sole</source>
-        <translation type="unfinished"></translation>
+        <translation>plante du pied gauche</translation>
     </message>
     <message>
         <source>side of the foot</source>
-        <translation type="unfinished"></translation>
+        <translation>côté du pied</translation>
     </message>
     <message>
         <source>hands</source>
-        <translation type="unfinished"></translation>
+        <translation>mains</translation>
     </message>
     <message>
         <source>Hand chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de la main</translation>
     </message>
     <message>
         <source>Foot chart, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du pied, %1</translation>
     </message>
     <message>
         <source>Lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis en évidence</translation>
     </message>
     <message>
         <source>Not lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mis en évidence</translation>
     </message>
     <message>
         <source>No reflex point is lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun point réflexe n&apos;est mis en évidence</translation>
     </message>
     <message>
         <source>Lit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis en évidence : %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Ailment</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouble</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>Technique and effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Technique et effets</translation>
     </message>
     <message>
         <source>Massage techniques</source>
-        <translation type="unfinished"></translation>
+        <translation>Techniques de massage</translation>
     </message>
     <message>
         <source>Effects of the techniques</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets des techniques</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône du programme</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce programme</translation>
     </message>
     <message>
         <source>Exit window: refer a friend, visit the discussion board, or exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de sortie : recommander à un ami, visiter le forum de discussion ou quitter</translation>
     </message>
     <message>
         <source>Result window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre des résultats</translation>
     </message>
     <message>
         <source>Main window: choose an ailment</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale : choisir un trouble</translation>
     </message>
     <message>
         <source>Main window: choose a goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale : choisir un objectif</translation>
     </message>
     <message>
         <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale : choisir Réflexologie ou Automassage shiatsu</translation>
     </message>
     <message>
         <source>Reflexology points for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Points réflexes pour %1</translation>
     </message>
     <message>
         <source>Shiatsu self massage for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Automassage shiatsu pour %1</translation>
     </message>
     <message>
         <source>%1, massage technique %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, technique de massage %2</translation>
     </message>
     <message>
         <source>%1, massage technique</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, technique de massage</translation>
     </message>
     <message>
         <source>%1, %2 circle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, cercle %2</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>doré</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu clair</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>noir</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>kaki</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rose</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu foncé</translation>
     </message>
 </context>
 <context>
@@ -458,6 +458,21 @@
     </message>
 </context>
 <context>
+    <name>ChartPointCard</name>
+    <message>
+        <source>Reflex point</source>
+        <translation>Point réflexe</translation>
+    </message>
+    <message>
+        <source>Its ailments:</source>
+        <translation>Ses troubles :</translation>
+    </message>
+    <message>
+        <source>Ailments that use this point</source>
+        <translation>Troubles qui utilisent ce point</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>Left</source>
@@ -474,6 +489,41 @@
     <message>
         <source>outer side</source>
         <translation>côté externe</translation>
+    </message>
+</context>
+<context>
+    <name>ChartZoomWindow</name>
+    <message>
+        <source>Chart</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Zoom with Ctrl and the wheel or Ctrl+plus and Ctrl+minus, fit with Ctrl+0, move with the arrow keys or by dragging</source>
+        <translation>Zoomez avec Ctrl et la molette ou Ctrl+plus et Ctrl+moins, ajustez avec Ctrl+0, déplacez avec les flèches ou en faisant glisser</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>A&amp;juster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Reflex Points</source>
+        <translation>&amp;Points réflexes</translation>
+    </message>
+    <message>
+        <source>Reflex Points</source>
+        <translation>Points réflexes</translation>
     </message>
 </context>
 <context>
@@ -528,6 +578,17 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Une adresse e-mail ne peut pas contenir d&apos;espace</translation>
+    </message>
+    <message numerus="yes">
+        <source>This box takes at most %n characters.</source>
+        <translation>
+            <numerusform>Ce champ accepte au plus %n caractère.</numerusform>
+            <numerusform>Ce champ accepte au plus %n caractères.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your web browser could not be started, so the referral was not sent.</source>
+        <translation>Votre navigateur web n&apos;a pas pu être lancé, la recommandation n&apos;a donc pas été envoyée.</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1132,17 @@
     </message>
 </context>
 <context>
+    <name>QtPrintDialogs</name>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>ReflexPoints</name>
     <message>
         <source>(18) Stomach and Duodenum</source>
@@ -1234,6 +1306,127 @@
     <message>
         <source>Click here to see the reflex points on Hand Chart</source>
         <translation>Cliquez ici pour voir les points réflexes sur la carte de la main</translation>
+    </message>
+    <message>
+        <source>No printer is installed. You can still save the sheet with File, Export as PDF, and print it elsewhere.</source>
+        <translation>Aucune imprimante n&apos;est installée. Vous pouvez tout de même enregistrer la fiche avec Fichier, Exporter en PDF, et l&apos;imprimer ailleurs.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be saved as %1.
+
+%2</source>
+        <translation>La fiche n&apos;a pas pu être enregistrée sous %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search ailments, reflex points and goals</source>
+        <translation>Rechercher troubles, points réflexes et objectifs</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
+        <translation>Liste les troubles et les objectifs dont les noms, points réflexes, étapes ou effets commencent par les mots saisis</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultList</name>
+    <message>
+        <source>Reflex point</source>
+        <translation>Point réflexe</translation>
+    </message>
+    <message>
+        <source>Affected area</source>
+        <translation>Zone concernée</translation>
+    </message>
+    <message>
+        <source>Body system</source>
+        <translation>Système du corps</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>No ailment, reflex point or goal matches</source>
+        <translation>Aucun trouble, point réflexe ou objectif ne correspond</translation>
+    </message>
+    <message>
+        <source>Reflexology</source>
+        <translation>Réflexologie</translation>
+    </message>
+    <message>
+        <source>Shiatsu</source>
+        <translation>Shiatsu</translation>
+    </message>
+</context>
+<context>
+    <name>TreatmentSheet</name>
+    <message>
+        <source>Reflexology sheet</source>
+        <translation>Fiche de réflexologie</translation>
+    </message>
+    <message>
+        <source>Body system:</source>
+        <translation>Système du corps :</translation>
+    </message>
+    <message>
+        <source>Affected areas:</source>
+        <translation>Zones concernées :</translation>
+    </message>
+    <message>
+        <source>Reflex points</source>
+        <translation>Points réflexes</translation>
+    </message>
+    <message>
+        <source>Foot chart</source>
+        <translation>Carte du pied</translation>
+    </message>
+    <message>
+        <source>Hand chart</source>
+        <translation>Carte de la main</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Shiatsu self massage sheet</source>
+        <translation>Fiche d&apos;automassage shiatsu</translation>
+    </message>
+    <message>
+        <source>Massage technique %1</source>
+        <translation>Technique de massage %1</translation>
+    </message>
+    <message>
+        <source>Massage technique</source>
+        <translation>Technique de massage</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Meridians</source>
+        <translation>Méridiens</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be started.</source>
+        <translation>Le fichier PDF n&apos;a pas pu être créé.</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1632,30 @@
     <message>
         <source>High Contrast</source>
         <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Chart</source>
+        <translation>&amp;Agrandir la carte</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>A&amp;perçu avant impression...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF...</source>
+        <translation>&amp;Exporter en PDF...</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include "app/Translation.h"
 #include "links/UpdateSchedule.h"
 #include "ui/AboutDialog.h"
+#include "ui/ChartView.h"
+#include "ui/ChartZoomWindow.h"
 #include "ui/FarewellWindow.h"
 #include "ui/TitledPanel.h"
 
@@ -208,6 +210,10 @@ QStringList clippedTexts(QWidget *window)
     QStringList clipped;
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
+        // A hidden control draws nothing (the chart card waits unlaid-out
+        // for its first click); the states that show it are visited.
+        if (!widget->isVisibleTo(window))
+            continue;
         const QFontMetrics metrics = widget->fontMetrics();
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             const QString text = label->text();
@@ -414,6 +420,10 @@ void TestTranslation::visitEveryWindow(const std::function<void(QWidget *, const
     MainWindow *main = mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     look(main, QStringLiteral("method choice"));
+    auto *search = control<QLineEdit>(main, "txtSearch");
+    QTest::keyClicks(search, QStringLiteral("neck"));
+    look(main, QStringLiteral("search results"));
+    search->clear();
     for (const char *method : {"optReflexology", "OptShiatsuSelfMassage"}) {
         QTest::mouseClick(control<QRadioButton>(main, method), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(main, "cmdProceed"), Qt::LeftButton);
@@ -428,6 +438,19 @@ void TestTranslation::visitEveryWindow(const std::function<void(QWidget *, const
         ResultWindow *result = lookUpAilment(ailment);
         QVERIFY(result);
         look(result, QStringLiteral("ailment %1, hand chart").arg(ailment));
+        if (ailment == 0) {
+            // The card a click on a reflex spot opens, and the zoom window.
+            auto *chart = control<ChartView>(result, "Picture6");
+            QTest::mouseClick(chart, Qt::LeftButton, {},
+                              chart->spotCircle(chart->spots().at(1), chart->rect()).center().toPoint());
+            QVERIFY(QTest::qWaitFor([&] { return control(result, "fraChartPoint")->isVisible(); }));
+            look(result, QStringLiteral("ailment 0, chart card"));
+            control<QAction>(result, "mnuZoomChart")->trigger();
+            auto *zoom = result->findChild<ChartZoomWindow *>();
+            QVERIFY(zoom && QTest::qWaitForWindowExposed(zoom));
+            look(zoom, QStringLiteral("ailment 0, zoom window"));
+            zoom->close();
+        }
         QTest::mouseClick(control<QPushButton>(result, "cmdFootChart"), Qt::LeftButton);
         look(result, QStringLiteral("ailment %1, foot chart").arg(ailment));
         QTest::mouseMove(control(result, "cmdFootChart"));
