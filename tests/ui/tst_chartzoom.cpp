@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -369,7 +370,8 @@ void TestChartZoom::remembersItsSizeAndPlace()
 void TestChartZoom::clickedSpotListsItsAilments()
 {
     start();
-    ResultWindow *result = lookUpAilment(kNeckPain);
+    // Watched: once deleted, its address may be the next window's.
+    const QPointer<ResultWindow> result = lookUpAilment(kNeckPain);
     QVERIFY(result);
     control<QAction>(result, "mnuZoomChart")->trigger();
     ChartZoomWindow *zoom = zoomWindowOf(result);
@@ -400,7 +402,7 @@ void TestChartZoom::clickedSpotListsItsAilments()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     settle();
     ResultWindow *shown = resultWindow();
-    QVERIFY(shown && shown != result);
+    QVERIFY(shown && shown != result.data());
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     QCOMPARE(control<QLabel>(shown, "lblReflexPoints6")->text(), QStringLiteral("(11) Shoulder"));
 }
