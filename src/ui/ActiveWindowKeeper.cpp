@@ -16,7 +16,7 @@ void ActiveWindowKeeper::install()
 
 bool ActiveWindowKeeper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Hide || !watched->isWidgetType())
+    if ((event->type() != QEvent::Hide && event->type() != QEvent::Show) || !watched->isWidgetType())
         return false;
     auto *window = static_cast<QWidget *>(watched);
     // Windows and dialogs (message boxes included), not menus or tool tips;
@@ -25,14 +25,24 @@ bool ActiveWindowKeeper::eventFilter(QObject *watched, QEvent *event)
     const Qt::WindowType type = window->windowType();
     if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog))
         return false;
+    if (event->type() == QEvent::Show) {
+        m_lastShown = window;
+        ++m_shows;
+        return false;
+    }
     const QPointer<QWidget> owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const quint64 showsBefore = m_shows;
     // Once the window is gone and the desktop had its say.
-    QTimer::singleShot(0, this, [owner] {
+    QTimer::singleShot(0, this, [this, owner, showsBefore] {
         if (QApplication::activePopupWidget())
             return;
         // The window the program now takes for active may not have the
-        // keyboard of the display: asked again, it gets it.
+        // keyboard of the display: asked again, it gets it. A window the
+        // program showed since is the one it meant to work in next: the
+        // window it takes for active is still the one it had before.
         QWidget *next = QApplication::activeModalWidget();
+        if (!next && m_shows != showsBefore && m_lastShown && m_lastShown->isVisible())
+            next = m_lastShown;
         if (!next)
             next = QApplication::activeWindow();
         if (!next && owner && owner->isVisible())

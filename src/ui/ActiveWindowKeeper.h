@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 // Keeps the keyboard with the program when one of its windows closes: when
 // the active window goes (a dialog, a message box, a window left by
@@ -21,4 +23,8 @@ protected:
 
 private:
     using QObject::QObject;
+
+    // The window last shown, and how many were shown so far.
+    QPointer<QWidget> m_lastShown;
+    quint64 m_shows = 0;
 };

@@ -41,6 +41,9 @@ ChartPointCard::ChartPointCard(QWidget *window)
     layout->addWidget(m_ailments);
     setFixedWidth(210);
     adjustSize();
+    // Hidden, the card is not laid out by itself: its controls take their
+    // places now, so that a card never shown still holds its texts whole.
+    layout->setGeometry(rect());
     hide();
 
     connect(m_ailments, &QListWidget::itemClicked, this,

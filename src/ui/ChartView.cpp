@@ -137,7 +137,7 @@ void ChartView::mouseReleaseEvent(QMouseEvent *event)
     emit spotClicked(zoneAt(event->position()), event->position().toPoint());
 }
 
-void ChartView::paint(QPainter &painter, const QRectF &target) const
+void ChartView::paint(QPainter &painter, const QRectF &target, OrganAreas areas) const
 {
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
@@ -164,7 +164,7 @@ void ChartView::paint(QPainter &painter, const QRectF &target) const
         if (!spot->isLit())
             continue;
         const QRectF circle = spotCircle(spot, target);
-        if (isOrganArea(spot)) {
+        if (areas == OrganAreas::SeeThrough && isOrganArea(spot)) {
             const qreal ring = 2.0 * scale;
             QColor fill = spot->colour();
             painter.setPen(QPen(fill, ring));

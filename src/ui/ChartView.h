@@ -54,7 +54,10 @@ public:
     // box fills `target`. At the designed size on screen it draws the
     // picture rendered once for the screen; at any other size, or scaled,
     // it draws the artwork itself, sharp at any resolution.
-    void paint(QPainter &painter, const QRectF &target) const;
+    // On screen an organ area lets its zone show through; on a printed
+    // sheet, read beside its legend, every spot is solid in its colour.
+    enum class OrganAreas { SeeThrough, Solid };
+    void paint(QPainter &painter, const QRectF &target, OrganAreas areas = OrganAreas::SeeThrough) const;
     // Where the circle of a spot lies when the box fills `target`.
     QRectF spotCircle(const ChartSpot *spot, const QRectF &target) const;
 

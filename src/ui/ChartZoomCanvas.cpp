@@ -3,6 +3,7 @@
 #include "ui/ChartSpot.h"
 #include "ui/ChartView.h"
 
+#include <QApplication>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
@@ -260,12 +261,28 @@ void ChartZoomCanvas::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+ChartSpot *ChartZoomCanvas::spotAt(QPoint position) const
+{
+    for (const QPointer<ChartView> &chart : m_charts) {
+        if (!chart || chart->width() <= 0)
+            continue;
+        const QRectF place = chartRect(chart);
+        if (!place.contains(position))
+            continue;
+        // Into the chart's own pixels, at its designed size.
+        const qreal toChart = chart->width() / place.width();
+        return chart->zoneAt((QPointF(position) - place.topLeft()) * toChart);
+    }
+    return nullptr;
+}
+
 void ChartZoomCanvas::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     m_dragging = true;
     m_dragFrom = event->position().toPoint();
+    m_pressedAt = m_dragFrom;
     setCursor(Qt::ClosedHandCursor);
 }
 
@@ -280,9 +297,12 @@ void ChartZoomCanvas::mouseMoveEvent(QMouseEvent *event)
 
 void ChartZoomCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && m_dragging) {
         m_dragging = false;
         setCursor(Qt::OpenHandCursor);
+        const QPoint at = event->position().toPoint();
+        if ((at - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
+            emit spotClicked(spotAt(at), at);
     }
     QWidget::mouseReleaseEvent(event);
 }

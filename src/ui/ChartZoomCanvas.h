@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ChartSpot.h"
+
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -50,6 +52,9 @@ public:
 
     // Where a chart's picture lies in the widget at the present zoom and pan.
     QRectF chartRect(const ChartView *chart) const;
+    // The spot of the zone under this point of the widget (see
+    // ChartView::zoneAt); nullptr in the open.
+    ChartSpot *spotAt(QPoint position) const;
     // Whether what is on screen is the sharp drawing of the present view.
     bool isSharp() const;
 
@@ -65,6 +70,10 @@ public slots:
 
 signals:
     void zoomChanged(qreal zoom);
+    // A click of the left button that did not drag the page: on a spot or
+    // its zone (ChartView::zoneAt), or in the open (`spot` nullptr).
+    // `position` is in the canvas's pixels.
+    void spotClicked(ChartSpot *spot, QPoint position);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -102,6 +111,7 @@ private:
     qreal m_zoom = 1.0;
     QPointF m_centre;
     QPoint m_dragFrom;
+    QPoint m_pressedAt;
     bool m_dragging = false;
 
     QImage m_drawing;        // the last sharp drawing

@@ -5,6 +5,7 @@
 #include "links/SettingsStore.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/Artwork.h"
+#include "ui/ChartPointCard.h"
 #include "ui/ChartZoomCanvas.h"
 
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ ChartZoomWindow::ChartZoomWindow(SettingsStore &settings, QWidget *parent)
     , m_settings(settings)
 {
     m_ui->setupUi(this);
+    m_pointCard = new ChartPointCard(this);
     setWindowTitle(ui::applicationTitle());
     setWindowRole(objectName());
     setWindowIcon(Artwork::applicationIcon());
@@ -40,6 +42,15 @@ ChartZoomWindow::ChartZoomWindow(SettingsStore &settings, QWidget *parent)
     connect(m_ui->cmdZoomOut, &QPushButton::clicked, canvas, &ChartZoomCanvas::zoomOut);
     connect(m_ui->cmdFit, &QPushButton::clicked, canvas, &ChartZoomCanvas::fitToWindow);
     connect(m_ui->cmdCloseZoom, &QPushButton::clicked, this, &QWidget::close);
+
+    // A click on a spot or its zone names its point and lists its
+    // ailments, on a card inside the chart.
+    connect(canvas, &ChartZoomCanvas::spotClicked, this, [this, canvas](ChartSpot *spot, QPoint position) {
+        const QRect area(canvas->mapTo(this, QPoint(0, 0)), canvas->size());
+        m_pointCard->showFor(spot, canvas->mapTo(this, position), area.adjusted(4, 4, -4, -4));
+    });
+    connect(canvas, &ChartZoomCanvas::zoomChanged, m_pointCard, &QWidget::hide);
+    connect(m_pointCard, &ChartPointCard::ailmentChosen, this, &ChartZoomWindow::ailmentChosen);
 
     const auto addShortcut = [this](const QKeySequence &key, auto slot, auto *receiver) {
         auto *shortcut = new QShortcut(key, this);
@@ -68,6 +79,7 @@ ChartZoomCanvas *ChartZoomWindow::canvas() const
 void ChartZoomWindow::showPage(const QString &title, const QList<ChartView *> &charts)
 {
     m_ui->lblChartTitle->setText(title);
+    m_pointCard->hide();
     m_ui->chartCanvas->setCharts(charts);
     m_ui->chartCanvas->setAccessibleName(title);
 }

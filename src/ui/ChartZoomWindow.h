@@ -9,6 +9,7 @@
 namespace Ui {
 class ChartZoomWindow;
 }
+class ChartPointCard;
 class ChartView;
 class ChartZoomCanvas;
 class SettingsStore;
@@ -47,6 +48,9 @@ signals:
     // Label `number`'s point should light, alone.
     void reflexPointEntered(int number);
     void reflexSpotsCleared();
+    // An ailment chosen on the card of a clicked chart point (its picker
+    // position).
+    void ailmentChosen(int position);
 
 protected:
     bool event(QEvent *event) override;
@@ -60,5 +64,6 @@ private:
     const std::unique_ptr<Ui::ChartZoomWindow> m_ui;
     SettingsStore &m_settings;
     QListWidgetItem *m_litItem = nullptr;
+    ChartPointCard *m_pointCard;
     bool m_placed = false;
 };

@@ -317,6 +317,10 @@ void ResultWindow::openChartZoom()
         m_zoom = new ChartZoomWindow(m_services.settings, this);
         connect(m_zoom, &ChartZoomWindow::reflexPointEntered, this, &ResultWindow::lightReflexPoint);
         connect(m_zoom, &ChartZoomWindow::reflexSpotsCleared, this, &ResultWindow::clearReflexSpots);
+        connect(m_zoom, &ChartZoomWindow::ailmentChosen, this, [this](int position) {
+            if (const reflexology::Ailment *ailment = reflexology::ailmentAt(position))
+                emit ailmentChosen(*ailment);
+        });
     }
     showChartInFrontZoomed();
     m_zoom->show();

@@ -96,6 +96,13 @@ QSize SearchField::sizeHint() const
     return m_size.isValid() ? m_size : QLineEdit::sizeHint();
 }
 
+QSize SearchField::minimumSizeHint() const
+{
+    // And takes its own minimum height from the corner's minimum: a line
+    // edit's own would make the bar taller than designed.
+    return m_size.isValid() ? m_size : QLineEdit::minimumSizeHint();
+}
+
 void SearchField::search(const QString &text)
 {
     if (text.trimmed().isEmpty()) {

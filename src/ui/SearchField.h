@@ -34,6 +34,7 @@ public:
     SearchResultList *results();
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     // The picker position of the ailment or goal chosen among the results.

@@ -271,7 +271,7 @@ qreal TreatmentSheet::drawReflexology(const Pen &pen, const QRectF &page,
         if (places)
             places->append({kPictures[i], target});
         if (pen.painter)
-            m_charts[i]->paint(*pen.painter, target);
+            m_charts[i]->paint(*pen.painter, target, ChartView::OrganAreas::Solid);
         x += target.width() + kPictureGap * unit;
     }
     y += footBox.height() * unit + 8 * pt;
@@ -281,7 +281,7 @@ qreal TreatmentSheet::drawReflexology(const Pen &pen, const QRectF &page,
     if (places)
         places->append({ChartPicture::Hands, handTarget});
     if (pen.painter)
-        m_charts[3]->paint(*pen.painter, handTarget);
+        m_charts[3]->paint(*pen.painter, handTarget, ChartView::OrganAreas::Solid);
     y = std::max(y + handTarget.height(), legendY) + 8 * pt;
 
     // Notes, ruled to the foot of the page.

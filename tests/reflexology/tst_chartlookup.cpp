@@ -17,6 +17,7 @@
 #include "ui/ResultWindow.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -199,7 +200,8 @@ void TestChartLookup::clickInTheOpenHidesTheCard()
 
 void TestChartLookup::choosingAnAilmentShowsIt()
 {
-    ResultWindow *result = neckPain();
+    // Watched: once deleted, its address may be the next window's.
+    const QPointer<ResultWindow> result = neckPain();
     QVERIFY(result);
     const QPoint place = result->pos();
     auto *chart = control<ChartView>(result, "Picture6");
@@ -213,7 +215,7 @@ void TestChartLookup::choosingAnAilmentShowsIt()
     settle();
 
     ResultWindow *shown = resultWindow();
-    QVERIFY(shown != result);
+    QVERIFY(shown && shown != result.data());
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     QCOMPARE(shown->pos(), place);
     QVERIFY(!mainWindow());

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -339,12 +340,13 @@ void TestShiatsu::freshWindowShowsTheDesign()
 {
     // A result window fresh from its load, after a two-technique goal was
     // shown in an earlier one: nothing has touched its picture or meridians.
-    ResultWindow *earlier = lookUpGoal(2); // Vitality
+    // Watched: once deleted, its address may be the new window's.
+    const QPointer<ResultWindow> earlier = lookUpGoal(2); // Vitality
     QVERIFY(earlier);
     QTest::mouseClick(control(earlier, "CmdBaCk"), Qt::LeftButton);
     settle();
     ResultWindow *result = resultWindow();
-    QVERIFY(result != earlier);
+    QVERIFY(result && result != earlier.data());
     QVERIFY(control<PictureBox>(result, "picMassageTechnique")->picture().isNull());
     QCOMPARE(label(result, "lblMeridianOne")->text(), QStringLiteral("S.intestine Meridian"));
     QCOMPARE(label(result, "lblMeridianTwo")->text(), QStringLiteral("S.intestine Meridian"));

@@ -14,7 +14,9 @@
 #include "ui/ChartZoomWindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -84,6 +86,7 @@ private slots:
     void closesWithTheResultWindow_data();
     void closesWithTheResultWindow();
     void remembersItsSizeAndPlace();
+    void clickedSpotListsItsAilments();
 };
 
 void TestChartZoom::opensInFrontWithTheChartInFront_data()
@@ -362,6 +365,46 @@ void TestChartZoom::remembersItsSizeAndPlace()
     QCOMPARE(second.size(), placed.size());
     // The place, give or take the window frame.
     QVERIFY((second.pos() - placed.topLeft()).manhattanLength() <= 6);
+}
+
+void TestChartZoom::clickedSpotListsItsAilments()
+{
+    start();
+    // Watched: once deleted, its address may be the next window's.
+    const QPointer<ResultWindow> result = lookUpAilment(kNeckPain);
+    QVERIFY(result);
+    control<QAction>(result, "mnuZoomChart")->trigger();
+    ChartZoomWindow *zoom = zoomWindowOf(result);
+    QVERIFY(zoom);
+    QVERIFY(QTest::qWaitForWindowExposed(zoom));
+    ChartZoomCanvas *canvas = zoom->canvas();
+    canvas->zoomIn(); // the card answers at any zoom
+    canvas->sharpen();
+    auto *chart = control<ChartView>(result, "Picture6");
+    const auto shoulderAt = [&] {
+        return chart->spotCircle(chart->spots().at(16), canvas->chartRect(chart)).center().toPoint();
+    };
+    auto *list = control<QListWidget>(zoom, "lstChartPointAilments");
+
+    // The shoulder: FROZEN SHOULDER only. A click in the open puts the card away.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, shoulderAt());
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(control<QLabel>(zoom, "lblChartPoint")->text(), QStringLiteral("(11) Shoulder"));
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("FROZEN SHOULDER"));
+    QVERIFY(canvas->geometry().contains(control<QWidget>(zoom, "fraChartPoint")->geometry()));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(2, 2));
+    QTRY_VERIFY(!list->isVisible());
+
+    // Chosen, it shows in the result window, which the zoom window leaves with.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, shoulderAt());
+    QTRY_VERIFY(list->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    settle();
+    ResultWindow *shown = resultWindow();
+    QVERIFY(shown && shown != result.data());
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(control<QLabel>(shown, "lblReflexPoints6")->text(), QStringLiteral("(11) Shoulder"));
 }
 
 ZANTOR_TEST_MAIN(TestChartZoom)
