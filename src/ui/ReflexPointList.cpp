@@ -82,9 +82,11 @@ bool ReflexPointList::moveFocus(QLabel *from, int key)
 bool ReflexPointList::eventFilter(QObject *watched, QEvent *event)
 {
     const int number = numberOf(watched);
-    if (!number)
+    // A label being destroyed is no label any more (its last events come
+    // from the QWidget part).
+    auto *label = qobject_cast<QLabel *>(watched);
+    if (!number || !label)
         return false;
-    auto *label = static_cast<QLabel *>(watched);
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
