@@ -15,7 +15,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3 weston
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev llvm
-    at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-bin
+    at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-bin dbus-daemon
     poppler-utils
 )
 
