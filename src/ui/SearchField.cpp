@@ -72,6 +72,8 @@ SearchField::~SearchField() = default;
 void SearchField::retranslate()
 {
     setPlaceholderText(tr("Search ailments, reflex points and goals"));
+    // The field is narrower than its hint at the menu bar's designed size.
+    setToolTip(placeholderText());
     setAccessibleName(tr("Search"));
     setAccessibleDescription(tr("Lists the ailments and goals whose names, reflex points, "
                                 "steps or effects begin with the words typed"));

@@ -58,6 +58,13 @@ def wayland_road(test, runtime):
             time.sleep(0.1)
         env["WAYLAND_DISPLAY"] = socket
         env["ZANTOR_EXPECTED_PLATFORM"] = "wayland"
+        if "ASAN_OPTIONS" in env:
+            # Under the sanitizers: libwayland-client and Qt's Wayland plugin
+            # keep their display state until exit, some of it in the plugin,
+            # which is unloaded before the leak check and cannot be named in
+            # a suppression. The program's own leaks are checked by every
+            # other test, on xcb and offscreen.
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
         return run_road("Wayland (weston headless)", [test], env), None
     finally:
         compositor.terminate()
