@@ -32,20 +32,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Lines of a catalogue, as one text: the lines joined by `separator`, none
-// after the last.
-QString joined(const char *context, std::span<const std::string_view> lines, QLatin1String separator)
-{
-    QStringList list;
-    for (std::string_view line : lines)
-        list << catalogueText(context, line);
-    return list.join(separator);
-}
-
-} // namespace
-
 ResultWindow::ResultWindow(Services &services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(services)
@@ -121,7 +107,7 @@ void ResultWindow::writeAilmentTexts()
 {
     const reflexology::Ailment &ailment = *m_ailment;
     m_ui->txtDiseaseRelatedTo->setText(catalogueText("Ailments", ailment.bodySystem));
-    m_ui->txtEffectedArea->setText(joined("Ailments", ailment.affectedAreas, QLatin1String("\r\n")));
+    m_ui->txtEffectedArea->setText(catalogueLines("Ailments", ailment.affectedAreas, QLatin1String("\r\n")));
     for (size_t i = 0; i < ailment.reflexPoints.size() && i < m_labels.size(); ++i)
         m_labels[i]->setText(catalogueText("ReflexPoints", ailment.reflexPoints[i]));
     ui::describeAilment(this, ailment);
@@ -148,13 +134,13 @@ void ResultWindow::writeGoalTexts()
     const QLatin1String paragraphs("\r\n\r\n");
     if (m_goal->techniques.size() == 2) {
         const shiatsu::MassageTechnique &second = m_goal->techniques[1];
-        m_ui->lblMssageTechnique1->setText(joined("Goals", first.steps, paragraphs));
-        m_ui->lblEffectsOfTechnique1->setText(joined("Goals", first.effects, paragraphs));
-        m_ui->lblmassageTechnique2->setText(joined("Goals", second.steps, paragraphs));
-        m_ui->lblEffectsOfTechnique2->setText(joined("Goals", second.effects, paragraphs));
+        m_ui->lblMssageTechnique1->setText(catalogueLines("Goals", first.steps, paragraphs));
+        m_ui->lblEffectsOfTechnique1->setText(catalogueLines("Goals", first.effects, paragraphs));
+        m_ui->lblmassageTechnique2->setText(catalogueLines("Goals", second.steps, paragraphs));
+        m_ui->lblEffectsOfTechnique2->setText(catalogueLines("Goals", second.effects, paragraphs));
     } else {
-        m_ui->lblMassageTechnique->setText(joined("Goals", first.steps, paragraphs));
-        m_ui->lblEffects->setText(joined("Goals", first.effects, paragraphs));
+        m_ui->lblMassageTechnique->setText(catalogueLines("Goals", first.steps, paragraphs));
+        m_ui->lblEffects->setText(catalogueLines("Goals", first.effects, paragraphs));
     }
     ui::describeGoal(this, *m_goal);
 }

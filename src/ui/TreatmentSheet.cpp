@@ -37,14 +37,6 @@ QColor heading()
     return QColor(0, 64, 0); // the dark green of the result window's panel titles
 }
 
-QString lines(const char *context, std::span<const std::string_view> source, QLatin1String separator)
-{
-    QStringList list;
-    for (std::string_view line : source)
-        list << catalogueText(context, line);
-    return list.join(separator);
-}
-
 } // namespace
 
 // Where and at what scale the sheet is drawn; without a painter only measured.
@@ -230,7 +222,7 @@ qreal TreatmentSheet::drawReflexology(const Pen &pen, const QRectF &page,
     y += 4 * pt;
     pen.text({page.left(), y}, labelWidth, tr("Affected areas:"), label, heading());
     y += pen.text({page.left() + labelWidth, y}, page.width() - labelWidth,
-                  lines("Ailments", ailment.affectedAreas, QLatin1String("\n")), body, ink());
+                  catalogueLines("Ailments", ailment.affectedAreas, QLatin1String("\n")), body, ink());
     y += 10 * pt;
 
     // The legend in a column at the right, the charts at the left.
