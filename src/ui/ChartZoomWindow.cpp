@@ -3,6 +3,7 @@
 
 #include "links/SettingEncoding.h"
 #include "links/SettingsStore.h"
+#include "ui/Accessibility.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/Artwork.h"
 #include "ui/ChartPointCard.h"
@@ -67,6 +68,9 @@ ChartZoomWindow::ChartZoomWindow(SettingsStore &settings, QWidget *parent)
     list->viewport()->installEventFilter(this);
     connect(list, &QListWidget::itemEntered, this, &ChartZoomWindow::lightItem);
     connect(list, &QListWidget::currentItemChanged, this, &ChartZoomWindow::lightItem);
+
+    // The keyboard ways of every window: the focus ring above all.
+    ui::finishAccess(this);
 }
 
 ChartZoomWindow::~ChartZoomWindow() = default;

@@ -396,6 +396,7 @@ void TestKeyboard::focusRingContrasts_data()
     QTest::newRow("exit link on dark blue") << "frmFarewell" << "lblGoToHome";
     QTest::newRow("exit form box") << "frmFarewell" << "txtEmail";
     QTest::newRow("check box") << "frmFarewell" << "Check1";
+    QTest::newRow("zoom window button") << "ChartZoomWindow" << "cmdZoomIn";
 }
 
 void TestKeyboard::focusRingContrasts()
@@ -410,6 +411,16 @@ void TestKeyboard::focusRingContrasts()
         mainWindow()->close();
         settle();
         shown = navigator().farewellWindow();
+    } else if (window == QLatin1String("ChartZoomWindow")) {
+        QWidget *result = lookUpAilment(kNeckPain);
+        QVERIFY(result);
+        settle(); // the hand-over from the main window done
+        ::control<QAction>(result, "mnuZoomChart")->trigger();
+        shown = result->findChild<QWidget *>(window);
+        // The offscreen platform leaves the keyboard with the result window
+        // when one of its own windows opens; a desktop hands it over.
+        QVERIFY(shown);
+        QApplication::setActiveWindow(shown);
     }
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowActive(shown));
