@@ -9,9 +9,9 @@
 #include "TestServices.h"
 
 #include "app/Navigator.h"
-#include "core/SearchIndex.h"
-#include "ui/MainWindow.h"
-#include "ui/SearchResultList.h"
+#include "search/SearchIndex.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/search/SearchResultList.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

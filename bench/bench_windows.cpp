@@ -8,10 +8,10 @@
 #include "TestServices.h"
 
 #include "app/Navigator.h"
-#include "ui/ChartSpot.h"
-#include "ui/ChartView.h"
-#include "ui/MainWindow.h"
-#include "ui/ResultWindow.h"
+#include "ui/chart/ChartSpot.h"
+#include "ui/chart/ChartView.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/ResultWindow.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -11,12 +11,12 @@
 
 #include "app/Navigator.h"
 #include "reflexology/AilmentCatalogue.h"
-#include "ui/ChartView.h"
-#include "ui/ChartZoomCanvas.h"
-#include "ui/ChartZoomWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/ResultWindow.h"
-#include "ui/TreatmentSheet.h"
+#include "ui/chart/ChartView.h"
+#include "ui/chart/ChartZoomCanvas.h"
+#include "ui/windows/ChartZoomWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/ResultWindow.h"
+#include "ui/print/TreatmentSheet.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -14,9 +14,9 @@
 
 #include "reflexology/ChartLayout.h"
 #include "shiatsu/GoalCatalogue.h"
-#include "ui/Artwork.h"
-#include "ui/ChartSpot.h"
-#include "ui/ChartView.h"
+#include "ui/artwork/Artwork.h"
+#include "ui/chart/ChartSpot.h"
+#include "ui/chart/ChartView.h"
 
 #include <QApplication>
 #include <QImage>
@@ -99,7 +99,7 @@ int sheet(const QString &out, double scale)
     }
     QList<Tile> techniques;
     for (int i = 0; i < shiatsu::kTechniquePictureCount; ++i) {
-        const QPixmap picture = Artwork::techniquePicture(i + 1);
+        const QPixmap picture = artwork::techniquePicture(i + 1);
         techniques << Tile{QString::fromLatin1(shiatsu::kTechniquePictureKeys[size_t(i)]),
                            QSizeF(picture.deviceIndependentSize()) * scale,
                            [picture](QPainter &p, const QRectF &r) { p.drawPixmap(r, picture, picture.rect()); }};

@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     }
     QTextStream out(&file);
     out << "// Generated at build time by rasterize_icons from the SVG artwork; do not edit.\n"
-           "\n#include \"ui/RasterArtwork.h\"\n\nnamespace Artwork::raster {\n\nnamespace {\n\n";
+           "\n#include \"ui/artwork/RasterArtwork.h\"\n\nnamespace artwork::raster {\n\nnamespace {\n\n";
     for (int side : kIconSides)
         writePixels(out, QStringLiteral("icon%1").arg(side), render(icon, side));
     writePixels(out, QStringLiteral("pointer%1").arg(kPointerSide), render(pointer, kPointerSide));
@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
     out << "};\n\n} // namespace\n\n"
            "std::span<const RasterImage> iconImages()\n{\n    return kIcons;\n}\n\n"
            "RasterImage handPointer()\n{\n    return {" << kPointerSide << ", pointer" << kPointerSide
-        << "};\n}\n\n} // namespace Artwork::raster\n";
+        << "};\n}\n\n} // namespace artwork::raster\n";
     out.flush();
     return file.commit() ? 0 : 1;
 }

@@ -7,6 +7,30 @@
         <source>Visit us on the web at %1</source>
         <translation>Besuchen Sie uns im Internet: %1</translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation>Zantor Reflexologie v1.95</translation>
+    </message>
+    <message>
+        <source>Zantor Reflexology is an educational tool which teaches you the basics of the reflexology and Shiatsu massage. Pick an ailment to see its reflex points on foot and hand charts, or pick a goal to learn a shiatsu self massage technique. Everything is built into the program, so it works without a network connection. The techniques support, but never replace, the advice of your doctor.</source>
+        <translation>Zantor Reflexologie ist ein Lernprogramm, das Ihnen die Grundlagen der Fußreflexzonenmassage und der Shiatsu-Massage vermittelt. Wählen Sie ein Leiden, um seine Reflexzonen auf Fuß- und Handkarten zu sehen, oder ein Ziel, um eine Shiatsu-Selbstmassage zu lernen. Alles ist im Programm enthalten, es braucht keine Netzverbindung. Die Techniken unterstützen den Rat Ihres Arztes, ersetzen ihn aber nie.</translation>
+    </message>
+    <message>
+        <source>Visit us on the web</source>
+        <translation>Besuchen Sie uns im Internet</translation>
+    </message>
+    <message>
+        <source>Want to offer this software under your own name? Get a fully re-branded edition of Zantor Reflexology with your company&apos;s name, logo and web address.</source>
+        <translation>Möchten Sie diese Software unter eigenem Namen anbieten? Holen Sie sich eine Ausgabe von Zantor Reflexologie mit Name, Logo und Webadresse Ihrer Firma.</translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation>Hier klicken für mehr Details.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>Accessibility</name>
@@ -590,6 +614,68 @@
         <source>Your web browser could not be started, so the referral was not sent.</source>
         <translation>Ihr Webbrowser konnte nicht gestartet werden, daher wurde die Empfehlung nicht gesendet.</translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation>Zantor Reflexologie v1.95</translation>
+    </message>
+    <message>
+        <source>Yes, take me to the Zantor discussion board now</source>
+        <translation>Ja, jetzt zum Zantor-Diskussionsforum</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>Einen Freund empfehlen</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>Ihre E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>Name des Freundes</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>E-Mail-Adresse des Freundes</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>&amp;Jetzt empfehlen</translation>
+    </message>
+    <message>
+        <source>Your Message
+</source>
+        <translation>Ihre Nachricht
+</translation>
+    </message>
+    <message>
+        <source>Download Quillfen Softwares</source>
+        <translation>Quillfen-Software laden</translation>
+    </message>
+    <message>
+        <source>Quillfen Softwares makes simple, friendly programs for everyday health and learning. Every one of them is small, starts at once and works without a network connection.
+
+Have a look at our other titles: there may be one that is just right for you, your family or your friends.</source>
+        <translation>Quillfen Softwares entwickelt einfache, freundliche Programme für Gesundheit und Lernen im Alltag. Jedes ist klein, startet sofort und arbeitet ohne Netzverbindung.
+
+Sehen Sie sich unsere anderen Titel an: Vielleicht ist einer genau richtig für Sie, Ihre Familie oder Ihre Freunde.</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Quillfen Softwares</source>
+        <translation>Quillfen Softwares besuchen</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Ihre Nachricht</translation>
+    </message>
 </context>
 <context>
     <name>Goals</name>
@@ -1088,6 +1174,110 @@
         <source>&amp;Proceed</source>
         <translation>&amp;Weiter</translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation>Zantor Reflexologie v1.95</translation>
+    </message>
+    <message>
+        <source>Join the Zantor discussion board: share your experience and learn from other users</source>
+        <translation>Besuchen Sie das Zantor-Diskussionsforum: Erfahrungen teilen und von anderen lernen</translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology is a combination of Reflexology and Shiatsu Self Massage software. Look up the reflex points of everyday ailments, or learn simple massage techniques for body and mind.</source>
+        <translation>Das kostenlose Zantor Reflexologie verbindet Fußreflexzonenmassage und Shiatsu-Selbstmassage in einer Software. Schlagen Sie die Reflexzonen alltäglicher Leiden nach oder lernen Sie einfache Massagetechniken für Körper und Geist.</translation>
+    </message>
+    <message>
+        <source>Please select your preferred form of massage treatment and then click on Proceed.</source>
+        <translation>Bitte wählen Sie die gewünschte Form der Massage und klicken Sie dann auf Weiter.</translation>
+    </message>
+    <message>
+        <source>Shiatsu Self Massage</source>
+        <translation>Shiatsu-Selbstmassage</translation>
+    </message>
+    <message>
+        <source>Reflexology</source>
+        <translation>Reflexologie</translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology is an unique instructional tool which aims to teach you the basics of reflexology - the holistic therapy. It shows you where the reflex points of an ailment lie on your feet and hands.</source>
+        <translation>Das kostenlose Zantor Reflexologie ist ein einzigartiges Lernprogramm, das Ihnen die Grundlagen der Reflexzonenmassage vermittelt - der ganzheitlichen Therapie. Es zeigt, wo die Reflexzonen eines Leidens an Füßen und Händen liegen.</translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
+        <translation>Zantor Reflexologie ist ein Begleiter für jedes Alter. Wählen Sie ein Leiden und beginnen Sie Ihre Selbstbehandlung!</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>An unique instructional tool which aims to teach you the basics of the acupuncture therapy. Learn simple finger pressure techniques that you can practise on yourself at any time.</source>
+        <translation>Ein einzigartiges Lernprogramm, das Ihnen die Grundlagen der Akupunkturtherapie vermittelt. Lernen Sie einfache Fingerdrucktechniken, die Sie jederzeit an sich selbst anwenden können.</translation>
+    </message>
+    <message>
+        <source>It acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
+        <translation>Ein nützlicher Begleiter für Menschen jeden Alters. Wählen Sie einfach ein Leiden und beginnen Sie Ihre Selbstbehandlung!</translation>
+    </message>
+    <message>
+        <source>Add your company&apos;s name and logo to Zantor Reflexology with a co-branded edition. Click Here for more info on co-branding.</source>
+        <translation>Fügen Sie Zantor Reflexologie mit einer Co-Branding-Ausgabe Name und Logo Ihrer Firma hinzu. Hier klicken für mehr Informationen.</translation>
+    </message>
+    <message>
+        <source>Sell Zantor Reflexology under your own brand name with a fully re-branded edition. Click here for more details.</source>
+        <translation>Verkaufen Sie Zantor Reflexologie unter Ihrer eigenen Marke in einer eigenen Ausgabe. Hier klicken für mehr Details.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>Besuchen Sie &amp;uns online</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>Nach &amp;Aktualisierung suchen</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>&amp;Über die Software</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Spenden</translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation>&amp;Online Geld verdienen</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
 </context>
 <context>
     <name>Meridians</name>
@@ -1319,152 +1509,6 @@
 
 %2</translation>
     </message>
-</context>
-<context>
-    <name>SearchField</name>
-    <message>
-        <source>Search ailments, reflex points and goals</source>
-        <translation>Leiden, Reflexzonen und Ziele suchen</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
-        <translation>Listet die Leiden und Ziele auf, deren Namen, Reflexzonen, Schritte oder Wirkungen mit den eingegebenen Wörtern beginnen</translation>
-    </message>
-</context>
-<context>
-    <name>SearchResultList</name>
-    <message>
-        <source>Reflex point</source>
-        <translation>Reflexzone</translation>
-    </message>
-    <message>
-        <source>Affected area</source>
-        <translation>Betroffener Bereich</translation>
-    </message>
-    <message>
-        <source>Body system</source>
-        <translation>Körpersystem</translation>
-    </message>
-    <message>
-        <source>Effect</source>
-        <translation>Wirkung</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Schritt</translation>
-    </message>
-    <message>
-        <source>Search results</source>
-        <translation>Suchergebnisse</translation>
-    </message>
-    <message>
-        <source>No ailment, reflex point or goal matches</source>
-        <translation>Kein Leiden, keine Reflexzone und kein Ziel passt</translation>
-    </message>
-    <message>
-        <source>Reflexology</source>
-        <translation>Reflexologie</translation>
-    </message>
-    <message>
-        <source>Shiatsu</source>
-        <translation>Shiatsu</translation>
-    </message>
-</context>
-<context>
-    <name>TreatmentSheet</name>
-    <message>
-        <source>Reflexology sheet</source>
-        <translation>Behandlungsblatt Reflexologie</translation>
-    </message>
-    <message>
-        <source>Body system:</source>
-        <translation>Körpersystem:</translation>
-    </message>
-    <message>
-        <source>Affected areas:</source>
-        <translation>Betroffene Bereiche:</translation>
-    </message>
-    <message>
-        <source>Reflex points</source>
-        <translation>Reflexzonen</translation>
-    </message>
-    <message>
-        <source>Foot chart</source>
-        <translation>Fußkarte</translation>
-    </message>
-    <message>
-        <source>Hand chart</source>
-        <translation>Handkarte</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>Shiatsu self massage sheet</source>
-        <translation>Behandlungsblatt Shiatsu-Selbstmassage</translation>
-    </message>
-    <message>
-        <source>Massage technique %1</source>
-        <translation>Massagetechnik %1</translation>
-    </message>
-    <message>
-        <source>Massage technique</source>
-        <translation>Massagetechnik</translation>
-    </message>
-    <message>
-        <source>Effects</source>
-        <translation>Wirkungen</translation>
-    </message>
-    <message>
-        <source>Meridians</source>
-        <translation>Meridiane</translation>
-    </message>
-    <message>
-        <source>The PDF file could not be started.</source>
-        <translation>Die PDF-Datei konnte nicht angelegt werden.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateReminder</name>
-    <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Möglicherweise gibt es eine neue Version dieser Software<byte value="xd"/>Möchten Sie nach einer Aktualisierung suchen?</translation>
-    </message>
-</context>
-<context>
-    <name>frmAbout</name>
-    <message>
-        <source>Zantor Reflexology v1.95</source>
-        <translation>Zantor Reflexologie v1.95</translation>
-    </message>
-    <message>
-        <source>Zantor Reflexology is an educational tool which teaches you the basics of the reflexology and Shiatsu massage. Pick an ailment to see its reflex points on foot and hand charts, or pick a goal to learn a shiatsu self massage technique. Everything is built into the program, so it works without a network connection. The techniques support, but never replace, the advice of your doctor.</source>
-        <translation>Zantor Reflexologie ist ein Lernprogramm, das Ihnen die Grundlagen der Fußreflexzonenmassage und der Shiatsu-Massage vermittelt. Wählen Sie ein Leiden, um seine Reflexzonen auf Fuß- und Handkarten zu sehen, oder ein Ziel, um eine Shiatsu-Selbstmassage zu lernen. Alles ist im Programm enthalten, es braucht keine Netzverbindung. Die Techniken unterstützen den Rat Ihres Arztes, ersetzen ihn aber nie.</translation>
-    </message>
-    <message>
-        <source>Visit us on the web</source>
-        <translation>Besuchen Sie uns im Internet</translation>
-    </message>
-    <message>
-        <source>Want to offer this software under your own name? Get a fully re-branded edition of Zantor Reflexology with your company&apos;s name, logo and web address.</source>
-        <translation>Möchten Sie diese Software unter eigenem Namen anbieten? Holen Sie sich eine Ausgabe von Zantor Reflexologie mit Name, Logo und Webadresse Ihrer Firma.</translation>
-    </message>
-    <message>
-        <source>Click here for more details.</source>
-        <translation>Hier klicken für mehr Details.</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>frmDisplay</name>
     <message>
         <source>Zantor Reflexology v1.95</source>
         <translation>Zantor Reflexologie v1.95</translation>
@@ -1598,8 +1642,36 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <source>&amp;Zoom Chart</source>
+        <translation>&amp;Karte vergrößern</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF...</source>
+        <translation>Als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
@@ -1629,217 +1701,121 @@
         <source>System</source>
         <translation>System</translation>
     </message>
+</context>
+<context>
+    <name>SearchField</name>
     <message>
-        <source>High Contrast</source>
-        <translation>Hoher Kontrast</translation>
+        <source>Search ailments, reflex points and goals</source>
+        <translation>Leiden, Reflexzonen und Ziele suchen</translation>
     </message>
     <message>
-        <source>&amp;Zoom Chart</source>
-        <translation>&amp;Karte vergrößern</translation>
+        <source>Search</source>
+        <translation>Suche</translation>
     </message>
     <message>
-        <source>Ctrl+M</source>
-        <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Drucken...</translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view...</source>
-        <translation>Druck&amp;vorschau...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as PDF...</source>
-        <translation>Als &amp;PDF exportieren...</translation>
+        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
+        <translation>Listet die Leiden und Ziele auf, deren Namen, Reflexzonen, Schritte oder Wirkungen mit den eingegebenen Wörtern beginnen</translation>
     </message>
 </context>
 <context>
-    <name>frmFarewell</name>
+    <name>SearchResultList</name>
     <message>
-        <source>Zantor Reflexology v1.95</source>
-        <translation>Zantor Reflexologie v1.95</translation>
+        <source>Reflex point</source>
+        <translation>Reflexzone</translation>
     </message>
     <message>
-        <source>Yes, take me to the Zantor discussion board now</source>
-        <translation>Ja, jetzt zum Zantor-Diskussionsforum</translation>
+        <source>Affected area</source>
+        <translation>Betroffener Bereich</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <source>Body system</source>
+        <translation>Körpersystem</translation>
     </message>
     <message>
-        <source>Refer A Friend</source>
-        <translation>Einen Freund empfehlen</translation>
+        <source>Effect</source>
+        <translation>Wirkung</translation>
     </message>
     <message>
-        <source>Your Name</source>
-        <translation>Ihr Name</translation>
+        <source>Step</source>
+        <translation>Schritt</translation>
     </message>
     <message>
-        <source>Your Email Address</source>
-        <translation>Ihre E-Mail-Adresse</translation>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
     </message>
     <message>
-        <source>Friend&apos;s Name</source>
-        <translation>Name des Freundes</translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Email Address</source>
-        <translation>E-Mail-Adresse des Freundes</translation>
-    </message>
-    <message>
-        <source>Refer A Friend &amp;Now</source>
-        <translation>&amp;Jetzt empfehlen</translation>
-    </message>
-    <message>
-        <source>Your Message
-</source>
-        <translation>Ihre Nachricht
-</translation>
-    </message>
-    <message>
-        <source>Download Quillfen Softwares</source>
-        <translation>Quillfen-Software laden</translation>
-    </message>
-    <message>
-        <source>Quillfen Softwares makes simple, friendly programs for everyday health and learning. Every one of them is small, starts at once and works without a network connection.
-
-Have a look at our other titles: there may be one that is just right for you, your family or your friends.</source>
-        <translation>Quillfen Softwares entwickelt einfache, freundliche Programme für Gesundheit und Lernen im Alltag. Jedes ist klein, startet sofort und arbeitet ohne Netzverbindung.
-
-Sehen Sie sich unsere anderen Titel an: Vielleicht ist einer genau richtig für Sie, Ihre Familie oder Ihre Freunde.</translation>
-    </message>
-    <message>
-        <source>Click Here To Visit Quillfen Softwares</source>
-        <translation>Quillfen Softwares besuchen</translation>
-    </message>
-    <message>
-        <source>Your Message</source>
-        <translation>Ihre Nachricht</translation>
-    </message>
-</context>
-<context>
-    <name>frmMain</name>
-    <message>
-        <source>Zantor Reflexology v1.95</source>
-        <translation>Zantor Reflexologie v1.95</translation>
-    </message>
-    <message>
-        <source>Join the Zantor discussion board: share your experience and learn from other users</source>
-        <translation>Besuchen Sie das Zantor-Diskussionsforum: Erfahrungen teilen und von anderen lernen</translation>
-    </message>
-    <message>
-        <source>Zantor Free Reflexology is a combination of Reflexology and Shiatsu Self Massage software. Look up the reflex points of everyday ailments, or learn simple massage techniques for body and mind.</source>
-        <translation>Das kostenlose Zantor Reflexologie verbindet Fußreflexzonenmassage und Shiatsu-Selbstmassage in einer Software. Schlagen Sie die Reflexzonen alltäglicher Leiden nach oder lernen Sie einfache Massagetechniken für Körper und Geist.</translation>
-    </message>
-    <message>
-        <source>Please select your preferred form of massage treatment and then click on Proceed.</source>
-        <translation>Bitte wählen Sie die gewünschte Form der Massage und klicken Sie dann auf Weiter.</translation>
-    </message>
-    <message>
-        <source>Shiatsu Self Massage</source>
-        <translation>Shiatsu-Selbstmassage</translation>
+        <source>No ailment, reflex point or goal matches</source>
+        <translation>Kein Leiden, keine Reflexzone und kein Ziel passt</translation>
     </message>
     <message>
         <source>Reflexology</source>
         <translation>Reflexologie</translation>
     </message>
     <message>
-        <source>&amp;Proceed</source>
-        <translation>&amp;Weiter</translation>
+        <source>Shiatsu</source>
+        <translation>Shiatsu</translation>
+    </message>
+</context>
+<context>
+    <name>TreatmentSheet</name>
+    <message>
+        <source>Reflexology sheet</source>
+        <translation>Behandlungsblatt Reflexologie</translation>
     </message>
     <message>
-        <source>Zantor Free Reflexology is an unique instructional tool which aims to teach you the basics of reflexology - the holistic therapy. It shows you where the reflex points of an ailment lie on your feet and hands.</source>
-        <translation>Das kostenlose Zantor Reflexologie ist ein einzigartiges Lernprogramm, das Ihnen die Grundlagen der Reflexzonenmassage vermittelt - der ganzheitlichen Therapie. Es zeigt, wo die Reflexzonen eines Leidens an Füßen und Händen liegen.</translation>
+        <source>Body system:</source>
+        <translation>Körpersystem:</translation>
     </message>
     <message>
-        <source>Zantor Free Reflexology acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
-        <translation>Zantor Reflexologie ist ein Begleiter für jedes Alter. Wählen Sie ein Leiden und beginnen Sie Ihre Selbstbehandlung!</translation>
+        <source>Affected areas:</source>
+        <translation>Betroffene Bereiche:</translation>
     </message>
     <message>
-        <source>Show Reflexology Points</source>
-        <translation>Reflexzonen anzeigen</translation>
+        <source>Reflex points</source>
+        <translation>Reflexzonen</translation>
     </message>
     <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
+        <source>Foot chart</source>
+        <translation>Fußkarte</translation>
     </message>
     <message>
-        <source>An unique instructional tool which aims to teach you the basics of the acupuncture therapy. Learn simple finger pressure techniques that you can practise on yourself at any time.</source>
-        <translation>Ein einzigartiges Lernprogramm, das Ihnen die Grundlagen der Akupunkturtherapie vermittelt. Lernen Sie einfache Fingerdrucktechniken, die Sie jederzeit an sich selbst anwenden können.</translation>
+        <source>Hand chart</source>
+        <translation>Handkarte</translation>
     </message>
     <message>
-        <source>It acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
-        <translation>Ein nützlicher Begleiter für Menschen jeden Alters. Wählen Sie einfach ein Leiden und beginnen Sie Ihre Selbstbehandlung!</translation>
+        <source>Notes</source>
+        <translation>Notizen</translation>
     </message>
     <message>
-        <source>Show Massage Technique</source>
-        <translation>Massagetechnik anzeigen</translation>
+        <source>Shiatsu self massage sheet</source>
+        <translation>Behandlungsblatt Shiatsu-Selbstmassage</translation>
     </message>
     <message>
-        <source>Add your company&apos;s name and logo to Zantor Reflexology with a co-branded edition. Click Here for more info on co-branding.</source>
-        <translation>Fügen Sie Zantor Reflexologie mit einer Co-Branding-Ausgabe Name und Logo Ihrer Firma hinzu. Hier klicken für mehr Informationen.</translation>
+        <source>Massage technique %1</source>
+        <translation>Massagetechnik %1</translation>
     </message>
     <message>
-        <source>Sell Zantor Reflexology under your own brand name with a fully re-branded edition. Click here for more details.</source>
-        <translation>Verkaufen Sie Zantor Reflexologie unter Ihrer eigenen Marke in einer eigenen Ausgabe. Hier klicken für mehr Details.</translation>
+        <source>Massage technique</source>
+        <translation>Massagetechnik</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
+        <source>Effects</source>
+        <translation>Wirkungen</translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
+        <source>Meridians</source>
+        <translation>Meridiane</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Sprache</translation>
+        <source>The PDF file could not be started.</source>
+        <translation>Die PDF-Datei konnte nicht angelegt werden.</translation>
     </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Online Help</source>
-        <translation>&amp;Online-Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Visit Us Online</source>
-        <translation>Besuchen Sie &amp;uns online</translation>
-    </message>
-    <message>
-        <source>Check for Software &amp;Update</source>
-        <translation>Nach &amp;Aktualisierung suchen</translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>&amp;Über die Software</translation>
-    </message>
-    <message>
-        <source>&amp;Donate</source>
-        <translation>&amp;Spenden</translation>
-    </message>
-    <message>
-        <source>Make Money &amp;Online</source>
-        <translation>&amp;Online Geld verdienen</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message>
-        <source>High Contrast</source>
-        <translation>Hoher Kontrast</translation>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Möglicherweise gibt es eine neue Version dieser Software<byte value="xd"/>Möchten Sie nach einer Aktualisierung suchen?</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,30 @@
         <source>Visit us on the web at %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zantor Reflexology is an educational tool which teaches you the basics of the reflexology and Shiatsu massage. Pick an ailment to see its reflex points on foot and hand charts, or pick a goal to learn a shiatsu self massage technique. Everything is built into the program, so it works without a network connection. The techniques support, but never replace, the advice of your doctor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit us on the web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Want to offer this software under your own name? Get a fully re-branded edition of Zantor Reflexology with your company&apos;s name, logo and web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Accessibility</name>
@@ -590,6 +614,65 @@
         <source>Your web browser could not be started, so the referral was not sent.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, take me to the Zantor discussion board now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Message
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Quillfen Softwares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillfen Softwares makes simple, friendly programs for everyday health and learning. Every one of them is small, starts at once and works without a network connection.
+
+Have a look at our other titles: there may be one that is just right for you, your family or your friends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Quillfen Softwares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Goals</name>
@@ -1088,6 +1171,110 @@
         <source>&amp;Proceed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the Zantor discussion board: share your experience and learn from other users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology is a combination of Reflexology and Shiatsu Self Massage software. Look up the reflex points of everyday ailments, or learn simple massage techniques for body and mind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select your preferred form of massage treatment and then click on Proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shiatsu Self Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reflexology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology is an unique instructional tool which aims to teach you the basics of reflexology - the holistic therapy. It shows you where the reflex points of an ailment lie on your feet and hands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unique instructional tool which aims to teach you the basics of the acupuncture therapy. Learn simple finger pressure techniques that you can practise on yourself at any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add your company&apos;s name and logo to Zantor Reflexology with a co-branded edition. Click Here for more info on co-branding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sell Zantor Reflexology under your own brand name with a fully re-branded edition. Click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Meridians</name>
@@ -1317,152 +1504,6 @@
 %2</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>SearchField</name>
-    <message>
-        <source>Search ailments, reflex points and goals</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SearchResultList</name>
-    <message>
-        <source>Reflex point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Affected area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Body system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Effect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No ailment, reflex point or goal matches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reflexology</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shiatsu</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TreatmentSheet</name>
-    <message>
-        <source>Reflexology sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Body system:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Affected areas:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reflex points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Foot chart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hand chart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shiatsu self massage sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Massage technique %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Massage technique</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Effects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meridians</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The PDF file could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UpdateReminder</name>
-    <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmAbout</name>
-    <message>
-        <source>Zantor Reflexology v1.95</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zantor Reflexology is an educational tool which teaches you the basics of the reflexology and Shiatsu massage. Pick an ailment to see its reflex points on foot and hand charts, or pick a goal to learn a shiatsu self massage technique. Everything is built into the program, so it works without a network connection. The techniques support, but never replace, the advice of your doctor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visit us on the web</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Want to offer this software under your own name? Get a fully re-branded edition of Zantor Reflexology with your company&apos;s name, logo and web address.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click here for more details.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmDisplay</name>
     <message>
         <source>Zantor Reflexology v1.95</source>
         <translation type="unfinished"></translation>
@@ -1584,11 +1625,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Zoom Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1616,128 +1693,53 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>System</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>SearchField</name>
     <message>
-        <source>High Contrast</source>
+        <source>Search ailments, reflex points and goals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Zoom Chart</source>
+        <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Export as PDF...</source>
+        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>frmFarewell</name>
+    <name>SearchResultList</name>
     <message>
-        <source>Zantor Reflexology v1.95</source>
+        <source>Reflex point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yes, take me to the Zantor discussion board now</source>
+        <source>Affected area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
+        <source>Body system</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Refer A Friend</source>
+        <source>Effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your Name</source>
+        <source>Step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your Email Address</source>
+        <source>Search results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your Message
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download Quillfen Softwares</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quillfen Softwares makes simple, friendly programs for everyday health and learning. Every one of them is small, starts at once and works without a network connection.
-
-Have a look at our other titles: there may be one that is just right for you, your family or your friends.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click Here To Visit Quillfen Softwares</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your Message</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmMain</name>
-    <message>
-        <source>Zantor Reflexology v1.95</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Join the Zantor discussion board: share your experience and learn from other users</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zantor Free Reflexology is a combination of Reflexology and Shiatsu Self Massage software. Look up the reflex points of everyday ailments, or learn simple massage techniques for body and mind.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select your preferred form of massage treatment and then click on Proceed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shiatsu Self Massage</source>
+        <source>No ailment, reflex point or goal matches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1745,95 +1747,69 @@ Have a look at our other titles: there may be one that is just right for you, yo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Proceed</source>
+        <source>Shiatsu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreatmentSheet</name>
+    <message>
+        <source>Reflexology sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zantor Free Reflexology is an unique instructional tool which aims to teach you the basics of reflexology - the holistic therapy. It shows you where the reflex points of an ailment lie on your feet and hands.</source>
+        <source>Body system:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zantor Free Reflexology acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
+        <source>Affected areas:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Reflexology Points</source>
+        <source>Reflex points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Back</source>
+        <source>Foot chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>An unique instructional tool which aims to teach you the basics of the acupuncture therapy. Learn simple finger pressure techniques that you can practise on yourself at any time.</source>
+        <source>Hand chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
+        <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Massage Technique</source>
+        <source>Shiatsu self massage sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add your company&apos;s name and logo to Zantor Reflexology with a co-branded edition. Click Here for more info on co-branding.</source>
+        <source>Massage technique %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sell Zantor Reflexology under your own brand name with a fully re-branded edition. Click here for more details.</source>
+        <source>Massage technique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;File</source>
+        <source>Effects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Help</source>
+        <source>Meridians</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
+        <source>The PDF file could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
     <message>
-        <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make Money &amp;Online</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High Contrast</source>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

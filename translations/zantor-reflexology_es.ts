@@ -7,6 +7,30 @@
         <source>Visit us on the web at %1</source>
         <translation>Visítenos en %1</translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation>Zantor Reflexología v1.95</translation>
+    </message>
+    <message>
+        <source>Zantor Reflexology is an educational tool which teaches you the basics of the reflexology and Shiatsu massage. Pick an ailment to see its reflex points on foot and hand charts, or pick a goal to learn a shiatsu self massage technique. Everything is built into the program, so it works without a network connection. The techniques support, but never replace, the advice of your doctor.</source>
+        <translation>Zantor Reflexología es una herramienta educativa que le enseña las bases de la reflexología podal y del masaje shiatsu. Elija una dolencia para ver sus puntos reflejos en el pie y la mano, o un objetivo para aprender un automasaje shiatsu. Todo está incluido y funciona sin conexión. Las técnicas apoyan, pero nunca sustituyen, el consejo de su médico.</translation>
+    </message>
+    <message>
+        <source>Visit us on the web</source>
+        <translation>Visítenos en la web</translation>
+    </message>
+    <message>
+        <source>Want to offer this software under your own name? Get a fully re-branded edition of Zantor Reflexology with your company&apos;s name, logo and web address.</source>
+        <translation>¿Quiere ofrecer este programa con su propio nombre? Consiga una edición de Zantor Reflexología con el nombre, el logotipo y la web de su empresa.</translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation>Más detalles aquí.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>Accessibility</name>
@@ -590,6 +614,68 @@
         <source>Your web browser could not be started, so the referral was not sent.</source>
         <translation>No se pudo iniciar su navegador web, así que la recomendación no se envió.</translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation>Zantor Reflexología v1.95</translation>
+    </message>
+    <message>
+        <source>Yes, take me to the Zantor discussion board now</source>
+        <translation>Sí, llévenme ahora al foro de Zantor</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>Recomendar a un amigo</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Su nombre</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>Su correo electrónico</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>Nombre del amigo</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>Correo del amigo</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>&amp;Recomendar ahora</translation>
+    </message>
+    <message>
+        <source>Your Message
+</source>
+        <translation>Su mensaje
+</translation>
+    </message>
+    <message>
+        <source>Download Quillfen Softwares</source>
+        <translation>Programas de Quillfen</translation>
+    </message>
+    <message>
+        <source>Quillfen Softwares makes simple, friendly programs for everyday health and learning. Every one of them is small, starts at once and works without a network connection.
+
+Have a look at our other titles: there may be one that is just right for you, your family or your friends.</source>
+        <translation>Quillfen Softwares crea programas sencillos y amables para la salud y el aprendizaje diarios. Todos son pequeños, arrancan al instante y funcionan sin conexión.
+
+Eche un vistazo a nuestros otros títulos: quizá haya uno ideal para usted, su familia o sus amigos.</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Quillfen Softwares</source>
+        <translation>Visite Quillfen Softwares aquí</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Su mensaje</translation>
+    </message>
 </context>
 <context>
     <name>Goals</name>
@@ -1088,6 +1174,110 @@
         <source>&amp;Proceed</source>
         <translation>&amp;Continuar</translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation>Zantor Reflexología v1.95</translation>
+    </message>
+    <message>
+        <source>Join the Zantor discussion board: share your experience and learn from other users</source>
+        <translation>Únase al foro de Zantor: comparta su experiencia y aprenda de otros usuarios</translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology is a combination of Reflexology and Shiatsu Self Massage software. Look up the reflex points of everyday ailments, or learn simple massage techniques for body and mind.</source>
+        <translation>Zantor Reflexología gratuito combina reflexología podal y automasaje shiatsu. Consulte los puntos reflejos de dolencias cotidianas o aprenda técnicas de masaje sencillas para el cuerpo y la mente.</translation>
+    </message>
+    <message>
+        <source>Please select your preferred form of massage treatment and then click on Proceed.</source>
+        <translation>Elija la forma de masaje que prefiera y haga clic en Continuar.</translation>
+    </message>
+    <message>
+        <source>Shiatsu Self Massage</source>
+        <translation>Automasaje shiatsu</translation>
+    </message>
+    <message>
+        <source>Reflexology</source>
+        <translation>Reflexología</translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology is an unique instructional tool which aims to teach you the basics of reflexology - the holistic therapy. It shows you where the reflex points of an ailment lie on your feet and hands.</source>
+        <translation>Zantor Reflexología gratuito es una herramienta didáctica única que le enseña las bases de la reflexología, la terapia holística. Le muestra dónde están los puntos reflejos de una dolencia en sus pies y manos.</translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
+        <translation>Zantor Reflexología gratuito es una guía útil para todas las edades. ¡Elija una dolencia y empiece su autotratamiento!</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>V&amp;olver</translation>
+    </message>
+    <message>
+        <source>An unique instructional tool which aims to teach you the basics of the acupuncture therapy. Learn simple finger pressure techniques that you can practise on yourself at any time.</source>
+        <translation>Una herramienta didáctica única que le enseña las bases de la acupuntura. Aprenda técnicas sencillas de presión con los dedos que puede practicar en sí mismo en cualquier momento.</translation>
+    </message>
+    <message>
+        <source>It acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
+        <translation>Una guía útil para todas las edades. ¡Elija una dolencia y empiece su autotratamiento!</translation>
+    </message>
+    <message>
+        <source>Add your company&apos;s name and logo to Zantor Reflexology with a co-branded edition. Click Here for more info on co-branding.</source>
+        <translation>Añada el nombre y el logotipo de su empresa a Zantor Reflexología con una edición de marca compartida. Haga clic aquí para más información.</translation>
+    </message>
+    <message>
+        <source>Sell Zantor Reflexology under your own brand name with a fully re-branded edition. Click here for more details.</source>
+        <translation>Venda Zantor Reflexología con su propia marca en una edición personalizada. Haga clic aquí para más detalles.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>&amp;Visítenos en línea</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>&amp;Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>&amp;Acerca del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Donar</translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation>&amp;Gane dinero en línea</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
 </context>
 <context>
     <name>Meridians</name>
@@ -1319,152 +1509,6 @@
 
 %2</translation>
     </message>
-</context>
-<context>
-    <name>SearchField</name>
-    <message>
-        <source>Search ailments, reflex points and goals</source>
-        <translation>Buscar dolencias, puntos reflejos y objetivos</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Búsqueda</translation>
-    </message>
-    <message>
-        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
-        <translation>Muestra las dolencias y los objetivos cuyos nombres, puntos reflejos, pasos o efectos empiezan por las palabras escritas</translation>
-    </message>
-</context>
-<context>
-    <name>SearchResultList</name>
-    <message>
-        <source>Reflex point</source>
-        <translation>Punto reflejo</translation>
-    </message>
-    <message>
-        <source>Affected area</source>
-        <translation>Zona afectada</translation>
-    </message>
-    <message>
-        <source>Body system</source>
-        <translation>Sistema corporal</translation>
-    </message>
-    <message>
-        <source>Effect</source>
-        <translation>Efecto</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Paso</translation>
-    </message>
-    <message>
-        <source>Search results</source>
-        <translation>Resultados de la búsqueda</translation>
-    </message>
-    <message>
-        <source>No ailment, reflex point or goal matches</source>
-        <translation>Ninguna dolencia, punto reflejo u objetivo coincide</translation>
-    </message>
-    <message>
-        <source>Reflexology</source>
-        <translation>Reflexología</translation>
-    </message>
-    <message>
-        <source>Shiatsu</source>
-        <translation>Shiatsu</translation>
-    </message>
-</context>
-<context>
-    <name>TreatmentSheet</name>
-    <message>
-        <source>Reflexology sheet</source>
-        <translation>Ficha de reflexología</translation>
-    </message>
-    <message>
-        <source>Body system:</source>
-        <translation>Sistema corporal:</translation>
-    </message>
-    <message>
-        <source>Affected areas:</source>
-        <translation>Zonas afectadas:</translation>
-    </message>
-    <message>
-        <source>Reflex points</source>
-        <translation>Puntos reflejos</translation>
-    </message>
-    <message>
-        <source>Foot chart</source>
-        <translation>Mapa del pie</translation>
-    </message>
-    <message>
-        <source>Hand chart</source>
-        <translation>Mapa de la mano</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Shiatsu self massage sheet</source>
-        <translation>Ficha de automasaje shiatsu</translation>
-    </message>
-    <message>
-        <source>Massage technique %1</source>
-        <translation>Técnica de masaje %1</translation>
-    </message>
-    <message>
-        <source>Massage technique</source>
-        <translation>Técnica de masaje</translation>
-    </message>
-    <message>
-        <source>Effects</source>
-        <translation>Efectos</translation>
-    </message>
-    <message>
-        <source>Meridians</source>
-        <translation>Meridianos</translation>
-    </message>
-    <message>
-        <source>The PDF file could not be started.</source>
-        <translation>No se pudo crear el archivo PDF.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateReminder</name>
-    <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Puede que haya una actualización de este programa<byte value="xd"/>¿Desea buscar una actualización?</translation>
-    </message>
-</context>
-<context>
-    <name>frmAbout</name>
-    <message>
-        <source>Zantor Reflexology v1.95</source>
-        <translation>Zantor Reflexología v1.95</translation>
-    </message>
-    <message>
-        <source>Zantor Reflexology is an educational tool which teaches you the basics of the reflexology and Shiatsu massage. Pick an ailment to see its reflex points on foot and hand charts, or pick a goal to learn a shiatsu self massage technique. Everything is built into the program, so it works without a network connection. The techniques support, but never replace, the advice of your doctor.</source>
-        <translation>Zantor Reflexología es una herramienta educativa que le enseña las bases de la reflexología podal y del masaje shiatsu. Elija una dolencia para ver sus puntos reflejos en el pie y la mano, o un objetivo para aprender un automasaje shiatsu. Todo está incluido y funciona sin conexión. Las técnicas apoyan, pero nunca sustituyen, el consejo de su médico.</translation>
-    </message>
-    <message>
-        <source>Visit us on the web</source>
-        <translation>Visítenos en la web</translation>
-    </message>
-    <message>
-        <source>Want to offer this software under your own name? Get a fully re-branded edition of Zantor Reflexology with your company&apos;s name, logo and web address.</source>
-        <translation>¿Quiere ofrecer este programa con su propio nombre? Consiga una edición de Zantor Reflexología con el nombre, el logotipo y la web de su empresa.</translation>
-    </message>
-    <message>
-        <source>Click here for more details.</source>
-        <translation>Más detalles aquí.</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>frmDisplay</name>
     <message>
         <source>Zantor Reflexology v1.95</source>
         <translation>Zantor Reflexología v1.95</translation>
@@ -1598,8 +1642,36 @@
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
+        <source>&amp;Zoom Chart</source>
+        <translation>&amp;Ampliar mapa</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF...</source>
+        <translation>&amp;Exportar como PDF...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
@@ -1629,217 +1701,121 @@
         <source>System</source>
         <translation>Sistema</translation>
     </message>
+</context>
+<context>
+    <name>SearchField</name>
     <message>
-        <source>High Contrast</source>
-        <translation>Alto contraste</translation>
+        <source>Search ailments, reflex points and goals</source>
+        <translation>Buscar dolencias, puntos reflejos y objetivos</translation>
     </message>
     <message>
-        <source>&amp;Zoom Chart</source>
-        <translation>&amp;Ampliar mapa</translation>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
     </message>
     <message>
-        <source>Ctrl+M</source>
-        <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Imprimir...</translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view...</source>
-        <translation>&amp;Vista previa de impresión...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as PDF...</source>
-        <translation>&amp;Exportar como PDF...</translation>
+        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
+        <translation>Muestra las dolencias y los objetivos cuyos nombres, puntos reflejos, pasos o efectos empiezan por las palabras escritas</translation>
     </message>
 </context>
 <context>
-    <name>frmFarewell</name>
+    <name>SearchResultList</name>
     <message>
-        <source>Zantor Reflexology v1.95</source>
-        <translation>Zantor Reflexología v1.95</translation>
+        <source>Reflex point</source>
+        <translation>Punto reflejo</translation>
     </message>
     <message>
-        <source>Yes, take me to the Zantor discussion board now</source>
-        <translation>Sí, llévenme ahora al foro de Zantor</translation>
+        <source>Affected area</source>
+        <translation>Zona afectada</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
+        <source>Body system</source>
+        <translation>Sistema corporal</translation>
     </message>
     <message>
-        <source>Refer A Friend</source>
-        <translation>Recomendar a un amigo</translation>
+        <source>Effect</source>
+        <translation>Efecto</translation>
     </message>
     <message>
-        <source>Your Name</source>
-        <translation>Su nombre</translation>
+        <source>Step</source>
+        <translation>Paso</translation>
     </message>
     <message>
-        <source>Your Email Address</source>
-        <translation>Su correo electrónico</translation>
+        <source>Search results</source>
+        <translation>Resultados de la búsqueda</translation>
     </message>
     <message>
-        <source>Friend&apos;s Name</source>
-        <translation>Nombre del amigo</translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Email Address</source>
-        <translation>Correo del amigo</translation>
-    </message>
-    <message>
-        <source>Refer A Friend &amp;Now</source>
-        <translation>&amp;Recomendar ahora</translation>
-    </message>
-    <message>
-        <source>Your Message
-</source>
-        <translation>Su mensaje
-</translation>
-    </message>
-    <message>
-        <source>Download Quillfen Softwares</source>
-        <translation>Programas de Quillfen</translation>
-    </message>
-    <message>
-        <source>Quillfen Softwares makes simple, friendly programs for everyday health and learning. Every one of them is small, starts at once and works without a network connection.
-
-Have a look at our other titles: there may be one that is just right for you, your family or your friends.</source>
-        <translation>Quillfen Softwares crea programas sencillos y amables para la salud y el aprendizaje diarios. Todos son pequeños, arrancan al instante y funcionan sin conexión.
-
-Eche un vistazo a nuestros otros títulos: quizá haya uno ideal para usted, su familia o sus amigos.</translation>
-    </message>
-    <message>
-        <source>Click Here To Visit Quillfen Softwares</source>
-        <translation>Visite Quillfen Softwares aquí</translation>
-    </message>
-    <message>
-        <source>Your Message</source>
-        <translation>Su mensaje</translation>
-    </message>
-</context>
-<context>
-    <name>frmMain</name>
-    <message>
-        <source>Zantor Reflexology v1.95</source>
-        <translation>Zantor Reflexología v1.95</translation>
-    </message>
-    <message>
-        <source>Join the Zantor discussion board: share your experience and learn from other users</source>
-        <translation>Únase al foro de Zantor: comparta su experiencia y aprenda de otros usuarios</translation>
-    </message>
-    <message>
-        <source>Zantor Free Reflexology is a combination of Reflexology and Shiatsu Self Massage software. Look up the reflex points of everyday ailments, or learn simple massage techniques for body and mind.</source>
-        <translation>Zantor Reflexología gratuito combina reflexología podal y automasaje shiatsu. Consulte los puntos reflejos de dolencias cotidianas o aprenda técnicas de masaje sencillas para el cuerpo y la mente.</translation>
-    </message>
-    <message>
-        <source>Please select your preferred form of massage treatment and then click on Proceed.</source>
-        <translation>Elija la forma de masaje que prefiera y haga clic en Continuar.</translation>
-    </message>
-    <message>
-        <source>Shiatsu Self Massage</source>
-        <translation>Automasaje shiatsu</translation>
+        <source>No ailment, reflex point or goal matches</source>
+        <translation>Ninguna dolencia, punto reflejo u objetivo coincide</translation>
     </message>
     <message>
         <source>Reflexology</source>
         <translation>Reflexología</translation>
     </message>
     <message>
-        <source>&amp;Proceed</source>
-        <translation>&amp;Continuar</translation>
+        <source>Shiatsu</source>
+        <translation>Shiatsu</translation>
+    </message>
+</context>
+<context>
+    <name>TreatmentSheet</name>
+    <message>
+        <source>Reflexology sheet</source>
+        <translation>Ficha de reflexología</translation>
     </message>
     <message>
-        <source>Zantor Free Reflexology is an unique instructional tool which aims to teach you the basics of reflexology - the holistic therapy. It shows you where the reflex points of an ailment lie on your feet and hands.</source>
-        <translation>Zantor Reflexología gratuito es una herramienta didáctica única que le enseña las bases de la reflexología, la terapia holística. Le muestra dónde están los puntos reflejos de una dolencia en sus pies y manos.</translation>
+        <source>Body system:</source>
+        <translation>Sistema corporal:</translation>
     </message>
     <message>
-        <source>Zantor Free Reflexology acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
-        <translation>Zantor Reflexología gratuito es una guía útil para todas las edades. ¡Elija una dolencia y empiece su autotratamiento!</translation>
+        <source>Affected areas:</source>
+        <translation>Zonas afectadas:</translation>
     </message>
     <message>
-        <source>Show Reflexology Points</source>
-        <translation>Mostrar puntos reflejos</translation>
+        <source>Reflex points</source>
+        <translation>Puntos reflejos</translation>
     </message>
     <message>
-        <source>&amp;Back</source>
-        <translation>V&amp;olver</translation>
+        <source>Foot chart</source>
+        <translation>Mapa del pie</translation>
     </message>
     <message>
-        <source>An unique instructional tool which aims to teach you the basics of the acupuncture therapy. Learn simple finger pressure techniques that you can practise on yourself at any time.</source>
-        <translation>Una herramienta didáctica única que le enseña las bases de la acupuntura. Aprenda técnicas sencillas de presión con los dedos que puede practicar en sí mismo en cualquier momento.</translation>
+        <source>Hand chart</source>
+        <translation>Mapa de la mano</translation>
     </message>
     <message>
-        <source>It acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
-        <translation>Una guía útil para todas las edades. ¡Elija una dolencia y empiece su autotratamiento!</translation>
+        <source>Notes</source>
+        <translation>Notas</translation>
     </message>
     <message>
-        <source>Show Massage Technique</source>
-        <translation>Mostrar técnica de masaje</translation>
+        <source>Shiatsu self massage sheet</source>
+        <translation>Ficha de automasaje shiatsu</translation>
     </message>
     <message>
-        <source>Add your company&apos;s name and logo to Zantor Reflexology with a co-branded edition. Click Here for more info on co-branding.</source>
-        <translation>Añada el nombre y el logotipo de su empresa a Zantor Reflexología con una edición de marca compartida. Haga clic aquí para más información.</translation>
+        <source>Massage technique %1</source>
+        <translation>Técnica de masaje %1</translation>
     </message>
     <message>
-        <source>Sell Zantor Reflexology under your own brand name with a fully re-branded edition. Click here for more details.</source>
-        <translation>Venda Zantor Reflexología con su propia marca en una edición personalizada. Haga clic aquí para más detalles.</translation>
+        <source>Massage technique</source>
+        <translation>Técnica de masaje</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
+        <source>Effects</source>
+        <translation>Efectos</translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
+        <source>Meridians</source>
+        <translation>Meridianos</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
+        <source>The PDF file could not be started.</source>
+        <translation>No se pudo crear el archivo PDF.</translation>
     </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
     <message>
-        <source>&amp;Help</source>
-        <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Online Help</source>
-        <translation>Ayuda en &amp;línea</translation>
-    </message>
-    <message>
-        <source>&amp;Visit Us Online</source>
-        <translation>&amp;Visítenos en línea</translation>
-    </message>
-    <message>
-        <source>Check for Software &amp;Update</source>
-        <translation>&amp;Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>&amp;Acerca del programa</translation>
-    </message>
-    <message>
-        <source>&amp;Donate</source>
-        <translation>&amp;Donar</translation>
-    </message>
-    <message>
-        <source>Make Money &amp;Online</source>
-        <translation>&amp;Gane dinero en línea</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>Sistema</translation>
-    </message>
-    <message>
-        <source>High Contrast</source>
-        <translation>Alto contraste</translation>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Puede que haya una actualización de este programa<byte value="xd"/>¿Desea buscar una actualización?</translation>
     </message>
 </context>
 </TS>

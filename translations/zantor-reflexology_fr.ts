@@ -7,6 +7,30 @@
         <source>Visit us on the web at %1</source>
         <translation>Rendez-nous visite sur %1</translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation>Zantor Réflexologie v1.95</translation>
+    </message>
+    <message>
+        <source>Zantor Reflexology is an educational tool which teaches you the basics of the reflexology and Shiatsu massage. Pick an ailment to see its reflex points on foot and hand charts, or pick a goal to learn a shiatsu self massage technique. Everything is built into the program, so it works without a network connection. The techniques support, but never replace, the advice of your doctor.</source>
+        <translation>Zantor Réflexologie est un outil pédagogique qui vous apprend les bases de la réflexologie plantaire et du massage shiatsu. Choisissez un trouble pour voir ses points réflexes sur le pied et la main, ou un objectif pour apprendre un automassage shiatsu. Tout est intégré, sans connexion réseau. Les techniques complètent l&apos;avis de votre médecin, sans jamais le remplacer.</translation>
+    </message>
+    <message>
+        <source>Visit us on the web</source>
+        <translation>Rendez-nous visite sur le web</translation>
+    </message>
+    <message>
+        <source>Want to offer this software under your own name? Get a fully re-branded edition of Zantor Reflexology with your company&apos;s name, logo and web address.</source>
+        <translation>Proposer ce logiciel sous votre nom ? Obtenez une édition de Zantor Réflexologie à la marque de votre société : nom, logo et adresse web.</translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation>Cliquez ici pour plus d&apos;infos.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>Accessibility</name>
@@ -590,6 +614,68 @@
         <source>Your web browser could not be started, so the referral was not sent.</source>
         <translation>Votre navigateur web n&apos;a pas pu être lancé, la recommandation n&apos;a donc pas été envoyée.</translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation>Zantor Réflexologie v1.95</translation>
+    </message>
+    <message>
+        <source>Yes, take me to the Zantor discussion board now</source>
+        <translation>Oui, allons tout de suite sur le forum Zantor</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>Recommander à un ami</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>Votre adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>Nom de l&apos;ami</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>Adresse e-mail de l&apos;ami</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>&amp;Recommander maintenant</translation>
+    </message>
+    <message>
+        <source>Your Message
+</source>
+        <translation>Votre message
+</translation>
+    </message>
+    <message>
+        <source>Download Quillfen Softwares</source>
+        <translation>Logiciels Quillfen</translation>
+    </message>
+    <message>
+        <source>Quillfen Softwares makes simple, friendly programs for everyday health and learning. Every one of them is small, starts at once and works without a network connection.
+
+Have a look at our other titles: there may be one that is just right for you, your family or your friends.</source>
+        <translation>Quillfen Softwares crée des programmes simples et conviviaux pour la santé et l&apos;apprentissage au quotidien. Chacun est léger, démarre tout de suite et fonctionne sans connexion réseau.
+
+Découvrez nos autres titres : l&apos;un d&apos;eux est peut-être fait pour vous, votre famille ou vos amis.</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Quillfen Softwares</source>
+        <translation>Cliquez ici : Quillfen Softwares</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Votre message</translation>
+    </message>
 </context>
 <context>
     <name>Goals</name>
@@ -1088,6 +1174,110 @@
         <source>&amp;Proceed</source>
         <translation>&amp;Continuer</translation>
     </message>
+    <message>
+        <source>Zantor Reflexology v1.95</source>
+        <translation>Zantor Réflexologie v1.95</translation>
+    </message>
+    <message>
+        <source>Join the Zantor discussion board: share your experience and learn from other users</source>
+        <translation>Rejoignez le forum Zantor : partagez votre expérience et apprenez des autres</translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology is a combination of Reflexology and Shiatsu Self Massage software. Look up the reflex points of everyday ailments, or learn simple massage techniques for body and mind.</source>
+        <translation>Zantor Réflexologie gratuit réunit réflexologie plantaire et automassage shiatsu. Trouvez les points réflexes des troubles courants ou apprenez des techniques de massage simples pour le corps et l&apos;esprit.</translation>
+    </message>
+    <message>
+        <source>Please select your preferred form of massage treatment and then click on Proceed.</source>
+        <translation>Choisissez la forme de massage souhaitée, puis cliquez sur Continuer.</translation>
+    </message>
+    <message>
+        <source>Shiatsu Self Massage</source>
+        <translation>Automassage shiatsu</translation>
+    </message>
+    <message>
+        <source>Reflexology</source>
+        <translation>Réflexologie</translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology is an unique instructional tool which aims to teach you the basics of reflexology - the holistic therapy. It shows you where the reflex points of an ailment lie on your feet and hands.</source>
+        <translation>Zantor Réflexologie gratuit est un outil pédagogique unique qui vous apprend les bases de la réflexologie - la thérapie holistique. Il vous montre où se trouvent les points réflexes d&apos;un trouble sur vos pieds et vos mains.</translation>
+    </message>
+    <message>
+        <source>Zantor Free Reflexology acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
+        <translation>Zantor Réflexologie gratuit est un guide utile à tout âge. Choisissez simplement un trouble et commencez votre autotraitement !</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>An unique instructional tool which aims to teach you the basics of the acupuncture therapy. Learn simple finger pressure techniques that you can practise on yourself at any time.</source>
+        <translation>Un outil pédagogique unique qui vous apprend les bases de l&apos;acupuncture. Apprenez des techniques simples de pression des doigts à pratiquer sur vous-même à tout moment.</translation>
+    </message>
+    <message>
+        <source>It acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
+        <translation>Un guide utile à tout âge. Choisissez simplement un trouble et commencez votre autotraitement !</translation>
+    </message>
+    <message>
+        <source>Add your company&apos;s name and logo to Zantor Reflexology with a co-branded edition. Click Here for more info on co-branding.</source>
+        <translation>Ajoutez le nom et le logo de votre société à Zantor Réflexologie avec une édition co-marquée. Cliquez ici pour plus d&apos;infos.</translation>
+    </message>
+    <message>
+        <source>Sell Zantor Reflexology under your own brand name with a fully re-branded edition. Click here for more details.</source>
+        <translation>Vendez Zantor Réflexologie sous votre propre marque avec une édition personnalisée. Cliquez ici pour plus d&apos;infos.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Aide en ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>&amp;Visitez notre site</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>Rechercher une &amp;mise à jour</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>À &amp;propos du logiciel</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Don</translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation>&amp;Gagner de l&apos;argent en ligne</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
 </context>
 <context>
     <name>Meridians</name>
@@ -1319,152 +1509,6 @@
 
 %2</translation>
     </message>
-</context>
-<context>
-    <name>SearchField</name>
-    <message>
-        <source>Search ailments, reflex points and goals</source>
-        <translation>Rechercher troubles, points réflexes et objectifs</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Recherche</translation>
-    </message>
-    <message>
-        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
-        <translation>Liste les troubles et les objectifs dont les noms, points réflexes, étapes ou effets commencent par les mots saisis</translation>
-    </message>
-</context>
-<context>
-    <name>SearchResultList</name>
-    <message>
-        <source>Reflex point</source>
-        <translation>Point réflexe</translation>
-    </message>
-    <message>
-        <source>Affected area</source>
-        <translation>Zone concernée</translation>
-    </message>
-    <message>
-        <source>Body system</source>
-        <translation>Système du corps</translation>
-    </message>
-    <message>
-        <source>Effect</source>
-        <translation>Effet</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Étape</translation>
-    </message>
-    <message>
-        <source>Search results</source>
-        <translation>Résultats de la recherche</translation>
-    </message>
-    <message>
-        <source>No ailment, reflex point or goal matches</source>
-        <translation>Aucun trouble, point réflexe ou objectif ne correspond</translation>
-    </message>
-    <message>
-        <source>Reflexology</source>
-        <translation>Réflexologie</translation>
-    </message>
-    <message>
-        <source>Shiatsu</source>
-        <translation>Shiatsu</translation>
-    </message>
-</context>
-<context>
-    <name>TreatmentSheet</name>
-    <message>
-        <source>Reflexology sheet</source>
-        <translation>Fiche de réflexologie</translation>
-    </message>
-    <message>
-        <source>Body system:</source>
-        <translation>Système du corps :</translation>
-    </message>
-    <message>
-        <source>Affected areas:</source>
-        <translation>Zones concernées :</translation>
-    </message>
-    <message>
-        <source>Reflex points</source>
-        <translation>Points réflexes</translation>
-    </message>
-    <message>
-        <source>Foot chart</source>
-        <translation>Carte du pied</translation>
-    </message>
-    <message>
-        <source>Hand chart</source>
-        <translation>Carte de la main</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Shiatsu self massage sheet</source>
-        <translation>Fiche d&apos;automassage shiatsu</translation>
-    </message>
-    <message>
-        <source>Massage technique %1</source>
-        <translation>Technique de massage %1</translation>
-    </message>
-    <message>
-        <source>Massage technique</source>
-        <translation>Technique de massage</translation>
-    </message>
-    <message>
-        <source>Effects</source>
-        <translation>Effets</translation>
-    </message>
-    <message>
-        <source>Meridians</source>
-        <translation>Méridiens</translation>
-    </message>
-    <message>
-        <source>The PDF file could not be started.</source>
-        <translation>Le fichier PDF n&apos;a pas pu être créé.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateReminder</name>
-    <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Une mise à jour de ce logiciel est peut-être disponible<byte value="xd"/>Voulez-vous rechercher une mise à jour ?</translation>
-    </message>
-</context>
-<context>
-    <name>frmAbout</name>
-    <message>
-        <source>Zantor Reflexology v1.95</source>
-        <translation>Zantor Réflexologie v1.95</translation>
-    </message>
-    <message>
-        <source>Zantor Reflexology is an educational tool which teaches you the basics of the reflexology and Shiatsu massage. Pick an ailment to see its reflex points on foot and hand charts, or pick a goal to learn a shiatsu self massage technique. Everything is built into the program, so it works without a network connection. The techniques support, but never replace, the advice of your doctor.</source>
-        <translation>Zantor Réflexologie est un outil pédagogique qui vous apprend les bases de la réflexologie plantaire et du massage shiatsu. Choisissez un trouble pour voir ses points réflexes sur le pied et la main, ou un objectif pour apprendre un automassage shiatsu. Tout est intégré, sans connexion réseau. Les techniques complètent l&apos;avis de votre médecin, sans jamais le remplacer.</translation>
-    </message>
-    <message>
-        <source>Visit us on the web</source>
-        <translation>Rendez-nous visite sur le web</translation>
-    </message>
-    <message>
-        <source>Want to offer this software under your own name? Get a fully re-branded edition of Zantor Reflexology with your company&apos;s name, logo and web address.</source>
-        <translation>Proposer ce logiciel sous votre nom ? Obtenez une édition de Zantor Réflexologie à la marque de votre société : nom, logo et adresse web.</translation>
-    </message>
-    <message>
-        <source>Click here for more details.</source>
-        <translation>Cliquez ici pour plus d&apos;infos.</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>frmDisplay</name>
     <message>
         <source>Zantor Reflexology v1.95</source>
         <translation>Zantor Réflexologie v1.95</translation>
@@ -1598,8 +1642,36 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
+        <source>&amp;Zoom Chart</source>
+        <translation>&amp;Agrandir la carte</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>A&amp;perçu avant impression...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF...</source>
+        <translation>&amp;Exporter en PDF...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
@@ -1629,217 +1701,121 @@
         <source>System</source>
         <translation>Système</translation>
     </message>
+</context>
+<context>
+    <name>SearchField</name>
     <message>
-        <source>High Contrast</source>
-        <translation>Contraste élevé</translation>
+        <source>Search ailments, reflex points and goals</source>
+        <translation>Rechercher troubles, points réflexes et objectifs</translation>
     </message>
     <message>
-        <source>&amp;Zoom Chart</source>
-        <translation>&amp;Agrandir la carte</translation>
+        <source>Search</source>
+        <translation>Recherche</translation>
     </message>
     <message>
-        <source>Ctrl+M</source>
-        <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Imprimer...</translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view...</source>
-        <translation>A&amp;perçu avant impression...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as PDF...</source>
-        <translation>&amp;Exporter en PDF...</translation>
+        <source>Lists the ailments and goals whose names, reflex points, steps or effects begin with the words typed</source>
+        <translation>Liste les troubles et les objectifs dont les noms, points réflexes, étapes ou effets commencent par les mots saisis</translation>
     </message>
 </context>
 <context>
-    <name>frmFarewell</name>
+    <name>SearchResultList</name>
     <message>
-        <source>Zantor Reflexology v1.95</source>
-        <translation>Zantor Réflexologie v1.95</translation>
+        <source>Reflex point</source>
+        <translation>Point réflexe</translation>
     </message>
     <message>
-        <source>Yes, take me to the Zantor discussion board now</source>
-        <translation>Oui, allons tout de suite sur le forum Zantor</translation>
+        <source>Affected area</source>
+        <translation>Zone concernée</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
+        <source>Body system</source>
+        <translation>Système du corps</translation>
     </message>
     <message>
-        <source>Refer A Friend</source>
-        <translation>Recommander à un ami</translation>
+        <source>Effect</source>
+        <translation>Effet</translation>
     </message>
     <message>
-        <source>Your Name</source>
-        <translation>Votre nom</translation>
+        <source>Step</source>
+        <translation>Étape</translation>
     </message>
     <message>
-        <source>Your Email Address</source>
-        <translation>Votre adresse e-mail</translation>
+        <source>Search results</source>
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
-        <source>Friend&apos;s Name</source>
-        <translation>Nom de l&apos;ami</translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Email Address</source>
-        <translation>Adresse e-mail de l&apos;ami</translation>
-    </message>
-    <message>
-        <source>Refer A Friend &amp;Now</source>
-        <translation>&amp;Recommander maintenant</translation>
-    </message>
-    <message>
-        <source>Your Message
-</source>
-        <translation>Votre message
-</translation>
-    </message>
-    <message>
-        <source>Download Quillfen Softwares</source>
-        <translation>Logiciels Quillfen</translation>
-    </message>
-    <message>
-        <source>Quillfen Softwares makes simple, friendly programs for everyday health and learning. Every one of them is small, starts at once and works without a network connection.
-
-Have a look at our other titles: there may be one that is just right for you, your family or your friends.</source>
-        <translation>Quillfen Softwares crée des programmes simples et conviviaux pour la santé et l&apos;apprentissage au quotidien. Chacun est léger, démarre tout de suite et fonctionne sans connexion réseau.
-
-Découvrez nos autres titres : l&apos;un d&apos;eux est peut-être fait pour vous, votre famille ou vos amis.</translation>
-    </message>
-    <message>
-        <source>Click Here To Visit Quillfen Softwares</source>
-        <translation>Cliquez ici : Quillfen Softwares</translation>
-    </message>
-    <message>
-        <source>Your Message</source>
-        <translation>Votre message</translation>
-    </message>
-</context>
-<context>
-    <name>frmMain</name>
-    <message>
-        <source>Zantor Reflexology v1.95</source>
-        <translation>Zantor Réflexologie v1.95</translation>
-    </message>
-    <message>
-        <source>Join the Zantor discussion board: share your experience and learn from other users</source>
-        <translation>Rejoignez le forum Zantor : partagez votre expérience et apprenez des autres</translation>
-    </message>
-    <message>
-        <source>Zantor Free Reflexology is a combination of Reflexology and Shiatsu Self Massage software. Look up the reflex points of everyday ailments, or learn simple massage techniques for body and mind.</source>
-        <translation>Zantor Réflexologie gratuit réunit réflexologie plantaire et automassage shiatsu. Trouvez les points réflexes des troubles courants ou apprenez des techniques de massage simples pour le corps et l&apos;esprit.</translation>
-    </message>
-    <message>
-        <source>Please select your preferred form of massage treatment and then click on Proceed.</source>
-        <translation>Choisissez la forme de massage souhaitée, puis cliquez sur Continuer.</translation>
-    </message>
-    <message>
-        <source>Shiatsu Self Massage</source>
-        <translation>Automassage shiatsu</translation>
+        <source>No ailment, reflex point or goal matches</source>
+        <translation>Aucun trouble, point réflexe ou objectif ne correspond</translation>
     </message>
     <message>
         <source>Reflexology</source>
         <translation>Réflexologie</translation>
     </message>
     <message>
-        <source>&amp;Proceed</source>
-        <translation>&amp;Continuer</translation>
+        <source>Shiatsu</source>
+        <translation>Shiatsu</translation>
+    </message>
+</context>
+<context>
+    <name>TreatmentSheet</name>
+    <message>
+        <source>Reflexology sheet</source>
+        <translation>Fiche de réflexologie</translation>
     </message>
     <message>
-        <source>Zantor Free Reflexology is an unique instructional tool which aims to teach you the basics of reflexology - the holistic therapy. It shows you where the reflex points of an ailment lie on your feet and hands.</source>
-        <translation>Zantor Réflexologie gratuit est un outil pédagogique unique qui vous apprend les bases de la réflexologie - la thérapie holistique. Il vous montre où se trouvent les points réflexes d&apos;un trouble sur vos pieds et vos mains.</translation>
+        <source>Body system:</source>
+        <translation>Système du corps :</translation>
     </message>
     <message>
-        <source>Zantor Free Reflexology acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
-        <translation>Zantor Réflexologie gratuit est un guide utile à tout âge. Choisissez simplement un trouble et commencez votre autotraitement !</translation>
+        <source>Affected areas:</source>
+        <translation>Zones concernées :</translation>
     </message>
     <message>
-        <source>Show Reflexology Points</source>
-        <translation>Afficher les points réflexes</translation>
+        <source>Reflex points</source>
+        <translation>Points réflexes</translation>
     </message>
     <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Retour</translation>
+        <source>Foot chart</source>
+        <translation>Carte du pied</translation>
     </message>
     <message>
-        <source>An unique instructional tool which aims to teach you the basics of the acupuncture therapy. Learn simple finger pressure techniques that you can practise on yourself at any time.</source>
-        <translation>Un outil pédagogique unique qui vous apprend les bases de l&apos;acupuncture. Apprenez des techniques simples de pression des doigts à pratiquer sur vous-même à tout moment.</translation>
+        <source>Hand chart</source>
+        <translation>Carte de la main</translation>
     </message>
     <message>
-        <source>It acts as an useful guide for people of all ages. Just select a particular ailment and start off your self treatment!</source>
-        <translation>Un guide utile à tout âge. Choisissez simplement un trouble et commencez votre autotraitement !</translation>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
     <message>
-        <source>Show Massage Technique</source>
-        <translation>Afficher la technique</translation>
+        <source>Shiatsu self massage sheet</source>
+        <translation>Fiche d&apos;automassage shiatsu</translation>
     </message>
     <message>
-        <source>Add your company&apos;s name and logo to Zantor Reflexology with a co-branded edition. Click Here for more info on co-branding.</source>
-        <translation>Ajoutez le nom et le logo de votre société à Zantor Réflexologie avec une édition co-marquée. Cliquez ici pour plus d&apos;infos.</translation>
+        <source>Massage technique %1</source>
+        <translation>Technique de massage %1</translation>
     </message>
     <message>
-        <source>Sell Zantor Reflexology under your own brand name with a fully re-branded edition. Click here for more details.</source>
-        <translation>Vendez Zantor Réflexologie sous votre propre marque avec une édition personnalisée. Cliquez ici pour plus d&apos;infos.</translation>
+        <source>Massage technique</source>
+        <translation>Technique de massage</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
+        <source>Effects</source>
+        <translation>Effets</translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation>Affic&amp;hage</translation>
+        <source>Meridians</source>
+        <translation>Méridiens</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Langue</translation>
+        <source>The PDF file could not be started.</source>
+        <translation>Le fichier PDF n&apos;a pas pu être créé.</translation>
     </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Online Help</source>
-        <translation>&amp;Aide en ligne</translation>
-    </message>
-    <message>
-        <source>&amp;Visit Us Online</source>
-        <translation>&amp;Visitez notre site</translation>
-    </message>
-    <message>
-        <source>Check for Software &amp;Update</source>
-        <translation>Rechercher une &amp;mise à jour</translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>À &amp;propos du logiciel</translation>
-    </message>
-    <message>
-        <source>&amp;Donate</source>
-        <translation>&amp;Don</translation>
-    </message>
-    <message>
-        <source>Make Money &amp;Online</source>
-        <translation>&amp;Gagner de l&apos;argent en ligne</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>Système</translation>
-    </message>
-    <message>
-        <source>High Contrast</source>
-        <translation>Contraste élevé</translation>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible<byte value="xd"/>Voulez-vous rechercher une mise à jour ?</translation>
     </message>
 </context>
 </TS>

@@ -4,11 +4,11 @@
 #include "app/Translation.h"
 #include "core/RandomSource.h"
 #include "links/Promotion.h"
-#include "ui/Artwork.h"
-#include "ui/FarewellWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/ResultWindow.h"
-#include "ui/Services.h"
+#include "ui/artwork/Artwork.h"
+#include "ui/windows/FarewellWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/ResultWindow.h"
+#include "ui/desktop/Services.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -49,7 +49,7 @@ void Navigator::mainWindowIsUp()
     // lookup opens at once.
     if (m_main)
         resultWindow();
-    Artwork::renderRequestedInBackground();
+    artwork::renderRequestedInBackground();
 }
 
 MainWindow *Navigator::mainWindow() const

@@ -4,10 +4,10 @@
 #include "app/Navigator.h"
 #include "app/SingleInstanceGuard.h"
 #include "core/RandomSource.h"
-#include "ui/Accessibility.h"
-#include "ui/HighContrast.h"
-#include "ui/MessageBoxes.h"
-#include "ui/Services.h"
+#include "ui/access/AccessibleInterfaces.h"
+#include "ui/access/HighContrast.h"
+#include "ui/desktop/MessageBoxes.h"
+#include "ui/desktop/Services.h"
 
 #include <QApplication>
 

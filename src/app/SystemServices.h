@@ -3,9 +3,9 @@
 #include "core/Clock.h"
 #include "core/RandomSource.h"
 #include "links/SettingsStore.h"
-#include "ui/MessageBoxes.h"
-#include "ui/PrintDialogs.h"
-#include "ui/Services.h"
+#include "ui/desktop/MessageBoxes.h"
+#include "ui/print/PrintDialogs.h"
+#include "ui/desktop/Services.h"
 
 // The real outside world of the windows: Qt's message boxes, a generator
 // seeded from the clock, the system date and the per-user settings of the

@@ -8,9 +8,9 @@
 
 #include "app/Program.h"
 #include "app/SingleInstanceGuard.h"
-#include "ui/FarewellWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/ResultWindow.h"
+#include "ui/windows/FarewellWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/ResultWindow.h"
 
 #include <QAction>
 #include <QComboBox>

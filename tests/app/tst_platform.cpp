@@ -13,7 +13,7 @@
 #include "app/Appearance.h"
 #include "app/Platform.h"
 #include "app/Translation.h"
-#include "ui/FarewellWindow.h"
+#include "ui/windows/FarewellWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "TestMain.h"
 
 #include "links/Promotion.h"
-#include "ui/MainWindow.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QPushButton>
 

@@ -16,10 +16,10 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "reflexology/SpotCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
-#include "ui/ChartSpot.h"
-#include "ui/FarewellWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/ResultWindow.h"
+#include "ui/chart/ChartSpot.h"
+#include "ui/windows/FarewellWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/ResultWindow.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "app/Appearance.h"
 #include "app/Navigator.h"
 #include "links/SettingsStore.h"
-#include "ui/MainWindow.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QTest>

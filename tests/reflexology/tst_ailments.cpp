@@ -5,9 +5,9 @@
 #include "TestMain.h"
 
 #include "reflexology/AilmentCatalogue.h"
-#include "ui/MainWindow.h"
-#include "ui/MultiLineTextBox.h"
-#include "ui/ResultWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/widgets/CrLfTextEdit.h"
+#include "ui/windows/ResultWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -197,7 +197,7 @@ void TestAilments::lookup()
 
     QCOMPARE(control<QLineEdit>(result, "txtDiseaseRelatedTo")->text(), system);
     // One area a line, CR LF between lines and none after the last.
-    QCOMPARE(control<MultiLineTextBox>(result, "txtEffectedArea")->text(), areas.join(QStringLiteral("\r\n")));
+    QCOMPARE(control<CrLfTextEdit>(result, "txtEffectedArea")->text(), areas.join(QStringLiteral("\r\n")));
 
     const auto labels = reflexPointLabels(result);
     for (int i = 0; i < 8; ++i) {
@@ -255,7 +255,7 @@ void TestAilments::textBoxesAreReadOnly()
 {
     ResultWindow *result = lookUpAilment(23); // EARACHE
     QVERIFY(result);
-    auto *areasBox = control<MultiLineTextBox>(result, "txtEffectedArea");
+    auto *areasBox = control<CrLfTextEdit>(result, "txtEffectedArea");
     auto *systemBox = control<QLineEdit>(result, "txtDiseaseRelatedTo");
     const QString areas = areasBox->text();
     areasBox->setFocus();
@@ -299,7 +299,7 @@ void TestAilments::earlierLookupNeverShows()
     QCOMPARE(labels[0]->text(), QStringLiteral("(18) Stomach and Duodenum"));
     for (int i = 1; i < 8; ++i)
         QVERIFY(labels[i]->text().isEmpty());
-    QCOMPARE(control<MultiLineTextBox>(result, "txtEffectedArea")->text(), QStringLiteral("* Stomach and Duodenum"));
+    QCOMPARE(control<CrLfTextEdit>(result, "txtEffectedArea")->text(), QStringLiteral("* Stomach and Duodenum"));
 }
 
 ZANTOR_TEST_MAIN(TestAilments)

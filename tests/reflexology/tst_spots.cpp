@@ -8,9 +8,9 @@
 #include "TestMain.h"
 
 #include "reflexology/AilmentCatalogue.h"
-#include "ui/ChartSpot.h"
-#include "ui/ChartView.h"
-#include "ui/ResultWindow.h"
+#include "ui/chart/ChartSpot.h"
+#include "ui/chart/ChartView.h"
+#include "ui/windows/ResultWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

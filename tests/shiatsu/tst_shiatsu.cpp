@@ -5,11 +5,11 @@
 #include "ProgramTest.h"
 #include "TestMain.h"
 
-#include "ui/ImageList.h"
-#include "ui/MainWindow.h"
-#include "ui/PictureBox.h"
-#include "ui/ResultWindow.h"
-#include "ui/Shape.h"
+#include "ui/artwork/TechniquePictures.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/widgets/PictureFrame.h"
+#include "ui/windows/ResultWindow.h"
+#include "ui/widgets/Disc.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,9 +53,9 @@ QStringList shownMeridians(const QWidget *result)
     QStringList rows;
     const struct {
         QLabel *label;
-        Shape *circle;
-    } all[] = {{control<QLabel>(result, "lblMeridianOne"), control<Shape>(result, "shpColorOne")},
-               {control<QLabel>(result, "lblMeridianTwo"), control<Shape>(result, "shpColorTwo")}};
+        Disc *circle;
+    } all[] = {{control<QLabel>(result, "lblMeridianOne"), control<Disc>(result, "shpColorOne")},
+               {control<QLabel>(result, "lblMeridianTwo"), control<Disc>(result, "shpColorTwo")}};
     for (const auto &row : all) {
         // Label and circle are shown or hidden together.
         if (row.label->isHidden() != row.circle->isHidden())
@@ -69,8 +69,8 @@ QStringList shownMeridians(const QWidget *result)
 // The technique picture on screen is the one at this position of the image list.
 bool showsPicture(const QWidget *result, int position)
 {
-    const QPixmap shown = control<PictureBox>(result, "picMassageTechnique")->picture();
-    return !shown.isNull() && shown.toImage() == ImageList::picture(position).toImage();
+    const QPixmap shown = control<PictureFrame>(result, "picMassageTechnique")->picture();
+    return !shown.isNull() && shown.toImage() == TechniquePictures::picture(position).toImage();
 }
 
 QLabel *label(const QWidget *result, const char *name)
@@ -347,7 +347,7 @@ void TestShiatsu::freshWindowShowsTheDesign()
     settle();
     ResultWindow *result = resultWindow();
     QVERIFY(result && result != earlier.data());
-    QVERIFY(control<PictureBox>(result, "picMassageTechnique")->picture().isNull());
+    QVERIFY(control<PictureFrame>(result, "picMassageTechnique")->picture().isNull());
     QCOMPARE(label(result, "lblMeridianOne")->text(), QStringLiteral("S.intestine Meridian"));
     QCOMPARE(label(result, "lblMeridianTwo")->text(), QStringLiteral("S.intestine Meridian"));
 }
@@ -383,7 +383,7 @@ void TestShiatsu::nothingPickedShowsNothing()
     QVERIFY(result->isHidden());
     QCOMPARE(label(result, "lblMassageTechnique")->text(), QStringLiteral("tech"));
     QCOMPARE(label(result, "lblEffects")->text(), QStringLiteral("effects"));
-    QVERIFY(control<PictureBox>(result, "picMassageTechnique")->picture().isNull());
+    QVERIFY(control<PictureFrame>(result, "picMassageTechnique")->picture().isNull());
 }
 
 ZANTOR_TEST_MAIN(TestShiatsu)

@@ -1,6 +1,6 @@
 #include "ProgramTest.h"
 
-#include "ui/ChartSpot.h"
+#include "ui/chart/ChartSpot.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -9,8 +9,8 @@
 #include "TestServices.h"
 
 #include "app/Navigator.h"
-#include "ui/MainWindow.h"
-#include "ui/ResultWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/ResultWindow.h"
 
 #include <QObject>
 #include <QStringList>

@@ -7,9 +7,9 @@
 #include "core/Clock.h"
 #include "core/RandomSource.h"
 #include "links/SettingsStore.h"
-#include "ui/MessageBoxes.h"
-#include "ui/PrintDialogs.h"
-#include "ui/Services.h"
+#include "ui/desktop/MessageBoxes.h"
+#include "ui/print/PrintDialogs.h"
+#include "ui/desktop/Services.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,0 +1,31 @@
+#include "ui/windows/AboutDialog.h"
+#include "ui_AboutDialog.h"
+
+#include "links/WebPages.h"
+#include "ui/artwork/Artwork.h"
+#include "ui/desktop/PageLinks.h"
+#include "ui/design/WindowDesign.h"
+
+AboutDialog::AboutDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::AboutDialog>())
+{
+    m_ui->setupUi(this);
+    m_ui->picIcon->setPicture(artwork::applicationIcon().pixmap(32, 32));
+    m_ui->lblHomePage->setText(tr("Visit us on the web at %1").arg(links::webHost()));
+    ui::finishDesign(this);
+
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &AboutDialog::accept);
+    ui::connectPageLinks(this);
+}
+
+AboutDialog::~AboutDialog() = default;
+
+void AboutDialog::showModal()
+{
+    // An ownerless dialog: the desktop makes it transient for the program's
+    // windows, so it gets no taskbar button of its own.
+    AboutDialog about;
+    about.setWindowModality(Qt::ApplicationModal);
+    about.exec();
+}
