@@ -15,8 +15,7 @@
 #include "reflexology/ChartLayout.h"
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/artwork/Artwork.h"
-#include "ui/chart/ChartSpot.h"
-#include "ui/chart/ChartView.h"
+#include "ui/chart/ChartPainter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -52,24 +51,26 @@ int charts(const QString &out, double scale, bool names)
     const QMetaEnum pictures = QMetaEnum::fromType<ChartPicture>();
     for (ChartPicture picture : {ChartPicture::RightSole, ChartPicture::LeftSole,
                                  ChartPicture::FootSides, ChartPicture::Hands}) {
-        ChartView chart;
-        chart.setPicture(picture);
-        for (ChartSpot *spot : chart.spots())
-            spot->setLit(true);
-        const QRectF target(QPointF(0, 0), QSizeF(chart.sizeHint()) * scale);
+        const ChartPainter chart(picture);
+        QList<LitSpot> every;
+        for (int i = 0; i < int(chart.spots().size()); ++i)
+            every.append({i, QColor(255, 0, 0)});
+        const QRectF target(QPointF(0, 0), QSizeF(chart.boxSize()) * scale);
         QImage image(target.size().toSize(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter p(&image);
-        chart.paint(p, target);
+        chart.paint(p, target, every);
         if (names) {
             QFont font;
             font.setPixelSize(int(7 * scale));
             p.setFont(font);
             p.setPen(QColor(0, 0, 160));
-            for (const ChartSpot *spot : chart.spots()) {
-                const QString name = spot->index() >= 0 ? QString::number(spot->index())
-                                                        : spot->objectName().mid(3);
-                p.drawText(chart.spotCircle(spot, target).bottomRight() + QPointF(1, 0), name);
+            for (int i = 0; i < int(chart.spots().size()); ++i) {
+                const reflexology::ChartSpotPlace &place = chart.spots()[size_t(i)];
+                const QString name = place.handIndex >= 0
+                                         ? QString::number(place.handIndex)
+                                         : QString::fromLatin1(place.name.data(), qsizetype(place.name.size())).mid(3);
+                p.drawText(chart.spotCircle(i, target).bottomRight() + QPointF(1, 0), name);
             }
         }
         p.end();
@@ -92,10 +93,9 @@ int sheet(const QString &out, double scale)
     QList<Tile> charts;
     for (ChartPicture picture : {ChartPicture::RightSole, ChartPicture::LeftSole,
                                  ChartPicture::FootSides, ChartPicture::Hands}) {
-        auto chart = std::make_shared<ChartView>();
-        chart->setPicture(picture);
-        charts << Tile{QLatin1String(pictures.valueToKey(int(picture))), QSizeF(chart->sizeHint()) * scale,
-                       [chart](QPainter &p, const QRectF &r) { chart->paint(p, r); }};
+        const ChartPainter chart(picture);
+        charts << Tile{QLatin1String(pictures.valueToKey(int(picture))), QSizeF(chart.boxSize()) * scale,
+                       [chart](QPainter &p, const QRectF &r) { chart.paint(p, r, {}); }};
     }
     QList<Tile> techniques;
     for (int i = 0; i < shiatsu::kTechniquePictureCount; ++i) {

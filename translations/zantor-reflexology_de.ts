@@ -482,22 +482,7 @@
     </message>
 </context>
 <context>
-    <name>ChartPointCard</name>
-    <message>
-        <source>Reflex point</source>
-        <translation>Reflexzone</translation>
-    </message>
-    <message>
-        <source>Its ailments:</source>
-        <translation>Zugehörige Leiden:</translation>
-    </message>
-    <message>
-        <source>Ailments that use this point</source>
-        <translation>Leiden mit dieser Reflexzone</translation>
-    </message>
-</context>
-<context>
-    <name>ChartView</name>
+    <name>ChartPainter</name>
     <message>
         <source>Left</source>
         <translation>Links</translation>
@@ -513,6 +498,21 @@
     <message>
         <source>outer side</source>
         <translation>Außenseite</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPointCard</name>
+    <message>
+        <source>Reflex point</source>
+        <translation>Reflexzone</translation>
+    </message>
+    <message>
+        <source>Its ailments:</source>
+        <translation>Zugehörige Leiden:</translation>
+    </message>
+    <message>
+        <source>Ailments that use this point</source>
+        <translation>Leiden mit dieser Reflexzone</translation>
     </message>
 </context>
 <context>

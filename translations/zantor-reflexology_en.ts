@@ -482,22 +482,7 @@
     </message>
 </context>
 <context>
-    <name>ChartPointCard</name>
-    <message>
-        <source>Reflex point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its ailments:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ailments that use this point</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChartView</name>
+    <name>ChartPainter</name>
     <message>
         <source>Left</source>
         <translation type="unfinished"></translation>
@@ -512,6 +497,21 @@
     </message>
     <message>
         <source>outer side</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartPointCard</name>
+    <message>
+        <source>Reflex point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its ailments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ailments that use this point</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

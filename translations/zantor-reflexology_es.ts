@@ -482,22 +482,7 @@
     </message>
 </context>
 <context>
-    <name>ChartPointCard</name>
-    <message>
-        <source>Reflex point</source>
-        <translation>Punto reflejo</translation>
-    </message>
-    <message>
-        <source>Its ailments:</source>
-        <translation>Sus dolencias:</translation>
-    </message>
-    <message>
-        <source>Ailments that use this point</source>
-        <translation>Dolencias que usan este punto</translation>
-    </message>
-</context>
-<context>
-    <name>ChartView</name>
+    <name>ChartPainter</name>
     <message>
         <source>Left</source>
         <translation>Izquierdo</translation>
@@ -513,6 +498,21 @@
     <message>
         <source>outer side</source>
         <translation>lado externo</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPointCard</name>
+    <message>
+        <source>Reflex point</source>
+        <translation>Punto reflejo</translation>
+    </message>
+    <message>
+        <source>Its ailments:</source>
+        <translation>Sus dolencias:</translation>
+    </message>
+    <message>
+        <source>Ailments that use this point</source>
+        <translation>Dolencias que usan este punto</translation>
     </message>
 </context>
 <context>

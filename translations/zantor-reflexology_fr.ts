@@ -482,22 +482,7 @@
     </message>
 </context>
 <context>
-    <name>ChartPointCard</name>
-    <message>
-        <source>Reflex point</source>
-        <translation>Point réflexe</translation>
-    </message>
-    <message>
-        <source>Its ailments:</source>
-        <translation>Ses troubles :</translation>
-    </message>
-    <message>
-        <source>Ailments that use this point</source>
-        <translation>Troubles qui utilisent ce point</translation>
-    </message>
-</context>
-<context>
-    <name>ChartView</name>
+    <name>ChartPainter</name>
     <message>
         <source>Left</source>
         <translation>Gauche</translation>
@@ -513,6 +498,21 @@
     <message>
         <source>outer side</source>
         <translation>côté externe</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPointCard</name>
+    <message>
+        <source>Reflex point</source>
+        <translation>Point réflexe</translation>
+    </message>
+    <message>
+        <source>Its ailments:</source>
+        <translation>Ses troubles :</translation>
+    </message>
+    <message>
+        <source>Ailments that use this point</source>
+        <translation>Troubles qui utilisent ce point</translation>
     </message>
 </context>
 <context>

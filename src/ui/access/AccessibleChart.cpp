@@ -9,7 +9,6 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -110,7 +109,6 @@ public:
         : QAccessibleWidget(chart, QAccessible::Chart)
     {
         // The points of this picture, in catalogue order.
-        std::map<int, std::vector<ChartSpot *>> spotsOfPoint;
         for (const reflexology::ReflexPoint &point : reflexology::kReflexPoints) {
             std::vector<ChartSpot *> spots;
             for (const reflexology::SpotRef &ref : reflexology::spotsOf(point)) {
@@ -124,8 +122,7 @@ public:
             m_ids.push_back(QAccessible::registerAccessibleInterface(child));
             m_lit.push_back(false);
         }
-        for (ChartSpot *spot : chart->spots())
-            QObject::connect(spot, &ChartSpot::litChanged, chart, [this] { reportLitPoints(); });
+        QObject::connect(chart, &ChartView::spotLitChanged, chart, [this] { reportLitPoints(); });
     }
 
     ~AccessibleChart() override

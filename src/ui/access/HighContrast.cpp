@@ -167,8 +167,7 @@ void recolour(QWidget *window, bool on)
             shape->setOutlineColor(on ? (behind == scheme.band ? scheme.bandText : scheme.outline) : QColor());
         } else if (auto *chart = qobject_cast<ChartView *>(widget)) {
             // The charts' artwork is light in both schemes: a dark ring.
-            chart->setProperty("spotOutline", on ? QVariant(QColor(Qt::black)) : QVariant());
-            chart->update();
+            chart->setSpotOutline(on ? QColor(Qt::black) : QColor());
         }
     }
 }

@@ -4,7 +4,6 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "reflexology/SpotLookup.h"
 #include "ui/chart/ChartSpot.h"
-#include "ui/chart/ChartView.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,9 +51,8 @@ ChartPointCard::ChartPointCard(QWidget *window)
 
 void ChartPointCard::showFor(const ChartSpot *spot, QPoint where, const QRect &area)
 {
-    const ChartView *chart = spot ? spot->chart() : nullptr;
-    const auto points = chart ? reflexology::pointsAtSpot({chart->picture(), int(chart->spots().indexOf(spot))})
-                              : std::vector<const reflexology::ReflexPoint *>{};
+    const auto points = spot ? reflexology::pointsAtSpot(spot->ref())
+                             : std::vector<const reflexology::ReflexPoint *>{};
     if (points.empty()) {
         hide();
         return;

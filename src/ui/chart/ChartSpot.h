@@ -1,21 +1,20 @@
 #pragma once
 
 #include "core/Twips.h"
+#include "reflexology/SpotCatalogue.h"
 
 #include <QColor>
 #include <QObject>
-
-class ChartView;
 
 namespace reflexology {
 struct ChartSpotPlace;
 }
 
-// One reflex spot of a chart: a red circle of diameter min(width, height),
-// centred in its place, that its chart draws while the spot is lit. Spots
-// carry their designed names ("shpNeck1Of5"; every hand spot "shpHand",
-// told apart by its index). Lighting or clearing one only marks its place
-// for repainting, so pointer moves stay cheap.
+// One reflex spot of a chart view: data, lit or not, in its colour. It
+// carries its designed name ("shpNeck1Of5"; every hand spot "shpHand", told
+// apart by its index) and its place on the picture. It knows nothing of the
+// view that shows it: the view repaints the spot's circle when litChanged()
+// says so, which keeps pointer moves cheap.
 class ChartSpot : public QObject
 {
     Q_OBJECT
@@ -23,24 +22,25 @@ class ChartSpot : public QObject
     Q_PROPERTY(int index READ index CONSTANT) // shpHand index; -1 for a foot spot
 
 public:
-    ChartSpot(const reflexology::ChartSpotPlace &place, ChartView *chart);
+    // The spot at `ref.index` among the places of `ref.picture`.
+    ChartSpot(reflexology::SpotRef ref, QObject *parent = nullptr);
 
     bool isLit() const { return m_lit; }
     void setLit(bool lit);
 
     int index() const { return m_index; }
-    // The colour it is drawn in: pure red on screen; a sheet gives each
-    // reflex point a colour of its own.
-    QColor colour() const { return m_colour; }
-    void setColour(const QColor &colour) { m_colour = colour; }
+    // The picture it lies on and its place among that picture's spots.
+    reflexology::SpotRef ref() const { return m_ref; }
     // Its place in chart units, relative to the picture's box.
     TwipsRect place() const { return m_place; }
-    ChartView *chart() const;
+    // The colour it lights in: pure red, as on every chart of the program.
+    QColor colour() const { return m_colour; }
 
 signals:
     void litChanged(bool lit);
 
 private:
+    reflexology::SpotRef m_ref;
     TwipsRect m_place;
     int m_index;
     bool m_lit = false;

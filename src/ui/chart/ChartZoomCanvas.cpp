@@ -43,10 +43,8 @@ ChartZoomCanvas::~ChartZoomCanvas() = default;
 void ChartZoomCanvas::setCharts(const QList<ChartView *> &charts)
 {
     for (const QPointer<ChartView> &chart : std::as_const(m_charts)) {
-        if (!chart)
-            continue;
-        for (ChartSpot *spot : chart->spots())
-            disconnect(spot, nullptr, this, nullptr);
+        if (chart)
+            disconnect(chart, nullptr, this, nullptr);
     }
     m_charts.clear();
     m_places.clear();
@@ -60,8 +58,8 @@ void ChartZoomCanvas::setCharts(const QList<ChartView *> &charts)
         m_charts << chart;
         x += box.width();
         height = std::max(height, box.height());
-        for (ChartSpot *spot : chart->spots())
-            connect(spot, &ChartSpot::litChanged, this, &ChartZoomCanvas::spotLitChanged);
+        connect(chart, &ChartView::spotLitChanged, this,
+                [this, chart](const ChartSpot *spot) { spotLitChanged(chart, spot); });
     }
     m_pageSize = QSizeF(x, height);
     m_centre = QPointF(x / 2, height / 2);
@@ -165,13 +163,9 @@ void ChartZoomCanvas::keepCentreOnPage()
     m_centre.setY(clampAxis(m_centre.y(), m_pageSize.height(), height() / s));
 }
 
-void ChartZoomCanvas::spotLitChanged()
+void ChartZoomCanvas::spotLitChanged(const ChartView *chart, const ChartSpot *spot)
 {
-    auto *spot = qobject_cast<ChartSpot *>(sender());
-    if (!spot)
-        return;
-    const QRectF place = chartRect(spot->chart());
-    const QRect area = spot->chart()->spotCircle(spot, place).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect area = chart->spotCircle(spot, chartRect(chart)).toAlignedRect().adjusted(-2, -2, 2, 2);
     m_staleSpots += area;
     update(area);
 }
@@ -196,7 +190,7 @@ void ChartZoomCanvas::drawSharp(const QRegion &region)
         if (!chart || !region.intersects(target.toAlignedRect()))
             continue;
         painter.fillRect(target, Qt::white);
-        chart->paint(painter, target);
+        chart->chartPainter().paint(painter, target, chart->litSpots(), chart->style());
     }
 }
 
@@ -264,14 +258,12 @@ void ChartZoomCanvas::wheelEvent(QWheelEvent *event)
 ChartSpot *ChartZoomCanvas::spotAt(QPoint position) const
 {
     for (const QPointer<ChartView> &chart : m_charts) {
-        if (!chart || chart->width() <= 0)
+        if (!chart)
             continue;
         const QRectF place = chartRect(chart);
         if (!place.contains(position))
             continue;
-        // Into the chart's own pixels, at its designed size.
-        const qreal toChart = chart->width() / place.width();
-        return chart->zoneAt((QPointF(position) - place.topLeft()) * toChart);
+        return chart->spots().value(chart->chartPainter().zoneAt(position, place), nullptr);
     }
     return nullptr;
 }

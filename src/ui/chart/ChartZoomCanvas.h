@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/chart/ChartSpot.h"
-
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -10,12 +8,13 @@
 #include <QTimer>
 #include <QWidget>
 
+class ChartSpot;
 class ChartView;
 
 // A chart page drawn as large as the widget allows and zoomed from there.
 // The page is the chart in front of the result window: its pictures side by
-// side, each drawn by its own ChartView (artwork, lit spots, labels), so the
-// page lights exactly as the result window does.
+// side, each drawn by the ChartPainter of its ChartView with that view's lit
+// spots, so the page lights exactly as the result window does.
 //
 // Zoom 1 fits the whole page into the widget; larger zooms enlarge it around
 // the page point at the centre, which dragging, the arrow keys and the wheel
@@ -93,7 +92,7 @@ private:
     // Zooms to `zoom` keeping the page point under `anchor` (widget pixels) in place.
     void zoomAbout(qreal zoom, QPointF anchor);
     void keepCentreOnPage();
-    void spotLitChanged();
+    void spotLitChanged(const ChartView *chart, const ChartSpot *spot);
     // The view a drawing belongs to.
     struct View {
         qreal scale = 0;

@@ -6,8 +6,6 @@
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/design/ApplicationTitle.h"
 #include "ui/artwork/Artwork.h"
-#include "ui/chart/ChartSpot.h"
-#include "ui/chart/ChartView.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -105,10 +103,6 @@ TreatmentSheet::TreatmentSheet(const reflexology::Ailment &ailment, QDate date)
     , m_date(date)
     , m_title(catalogueText("Ailments", ailment.pickerEntry))
 {
-    for (size_t i = 0; i < kPictures.size(); ++i) {
-        m_charts[i] = std::make_unique<ChartView>();
-        m_charts[i]->setPicture(kPictures[i]);
-    }
     // Each point lights its spots in its own colour; a spot two points share
     // keeps the colour of the first.
     const auto points = reflexology::labelPoints(ailment);
@@ -116,14 +110,16 @@ TreatmentSheet::TreatmentSheet(const reflexology::Ailment &ailment, QDate date)
         if (!points[n])
             continue;
         for (const reflexology::SpotRef &ref : reflexology::spotsOf(*points[n])) {
-            const auto chart = std::find(kPictures.begin(), kPictures.end(), ref.picture) - kPictures.begin();
-            ChartSpot *spot = m_charts[size_t(chart)]->spots().at(ref.index);
-            if (spot->isLit())
-                continue;
-            spot->setColour(pointColour(int(n)));
-            spot->setLit(true);
+            QList<LitSpot> &lit = m_lit[size_t(ref.picture)];
+            const bool litBefore = std::any_of(lit.cbegin(), lit.cend(),
+                                               [&ref](const LitSpot &spot) { return spot.index == ref.index; });
+            if (!litBefore)
+                lit.append({ref.index, pointColour(int(n))});
         }
     }
+    // Drawn in the order of the chart's layout, as on screen.
+    for (QList<LitSpot> &lit : m_lit)
+        std::sort(lit.begin(), lit.end(), [](const LitSpot &a, const LitSpot &b) { return a.index < b.index; });
 }
 
 TreatmentSheet::TreatmentSheet(const shiatsu::ShiatsuGoal &goal, QDate date)
@@ -247,10 +243,13 @@ qreal TreatmentSheet::drawReflexology(const Pen &pen, const QRectF &page,
     const QFont chartTitle = pen.font(11, true);
     const qreal titleHeight = QFontMetricsF(chartTitle, pen.device).height() + 3 * pt;
     const qreal notesHeight = titleHeight + 4 * lineSpacing;
-    const QSizeF footBox(m_charts[0]->sizeHint().width() + m_charts[1]->sizeHint().width()
-                             + m_charts[2]->sizeHint().width() + 2 * kPictureGap,
-                         m_charts[0]->sizeHint().height());
-    const QSizeF handBox = m_charts[3]->sizeHint();
+    const std::array<ChartPainter, 4> charts{ChartPainter(kPictures[0]), ChartPainter(kPictures[1]),
+                                             ChartPainter(kPictures[2]), ChartPainter(kPictures[3])};
+    const ChartPainter::Style printed{ChartPainter::OrganAreas::Solid, QColor()};
+    const QSizeF footBox(charts[0].boxSize().width() + charts[1].boxSize().width()
+                             + charts[2].boxSize().width() + 2 * kPictureGap,
+                         charts[0].boxSize().height());
+    const QSizeF handBox = charts[3].boxSize();
     const qreal heightPerWidth = footBox.height() / footBox.width() + handBox.height() / handBox.width();
     const qreal chartSpace = page.bottom() - y - notesHeight - 2 * titleHeight - 16 * pt;
     const qreal width = std::min(legendLeft - 12 * pt - page.left(), chartSpace / heightPerWidth);
@@ -259,11 +258,11 @@ qreal TreatmentSheet::drawReflexology(const Pen &pen, const QRectF &page,
     y += pen.text({page.left(), y}, width, tr("Foot chart"), chartTitle, heading()) + 3 * pt;
     qreal x = page.left();
     for (size_t i = 0; i < 3; ++i) {
-        const QRectF target(x, y, m_charts[i]->sizeHint().width() * unit, footBox.height() * unit);
+        const QRectF target(x, y, charts[i].boxSize().width() * unit, footBox.height() * unit);
         if (places)
             places->append({kPictures[i], target});
         if (pen.painter)
-            m_charts[i]->paint(*pen.painter, target, ChartView::OrganAreas::Solid);
+            charts[i].paint(*pen.painter, target, m_lit[size_t(kPictures[i])], printed);
         x += target.width() + kPictureGap * unit;
     }
     y += footBox.height() * unit + 8 * pt;
@@ -273,7 +272,7 @@ qreal TreatmentSheet::drawReflexology(const Pen &pen, const QRectF &page,
     if (places)
         places->append({ChartPicture::Hands, handTarget});
     if (pen.painter)
-        m_charts[3]->paint(*pen.painter, handTarget, ChartView::OrganAreas::Solid);
+        charts[3].paint(*pen.painter, handTarget, m_lit[size_t(ChartPicture::Hands)], printed);
     y = std::max(y + handTarget.height(), legendY) + 8 * pt;
 
     // Notes, ruled to the foot of the page.

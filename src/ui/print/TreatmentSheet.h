@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reflexology/ChartLayout.h"
+#include "ui/chart/ChartPainter.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -10,9 +11,7 @@
 #include <QString>
 
 #include <array>
-#include <memory>
 
-class ChartView;
 class QLocale;
 class QPaintDevice;
 class QPainter;
@@ -35,7 +34,7 @@ struct ShiatsuGoal;
 // meridians. Both carry the program's name and version and the date.
 //
 // Texts are drawn as text and charts and pictures as vectors (the charts by
-// their own ChartView paint routine), so a PDF stays sharp, small and
+// the ChartPainter the screen uses), so a PDF stays sharp, small and
 // searchable.
 class TreatmentSheet
 {
@@ -87,6 +86,7 @@ private:
     const shiatsu::ShiatsuGoal *m_goal = nullptr;
     QDate m_date;
     QString m_title;
-    // The sheet's own charts, their spots lit in the points' colours.
-    std::array<std::unique_ptr<ChartView>, 4> m_charts;
+    // The spots lit on each chart picture (in ChartPicture order), in the
+    // colours of their points.
+    std::array<QList<LitSpot>, 4> m_lit;
 };

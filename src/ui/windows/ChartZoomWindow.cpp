@@ -7,6 +7,7 @@
 #include "ui/design/ApplicationTitle.h"
 #include "ui/artwork/Artwork.h"
 #include "ui/chart/ChartPointCard.h"
+#include "ui/chart/ChartSpot.h"
 #include "ui/chart/ChartZoomCanvas.h"
 
 #include <QGuiApplication>

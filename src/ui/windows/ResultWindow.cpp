@@ -8,6 +8,7 @@
 #include "ui/windows/AboutDialog.h"
 #include "ui/access/ResultDescriptions.h"
 #include "ui/chart/ChartPointCard.h"
+#include "ui/chart/ChartSpot.h"
 #include "ui/chart/ChartView.h"
 #include "ui/windows/ChartZoomWindow.h"
 #include "ui/artwork/TechniquePictures.h"

@@ -40,6 +40,12 @@ ChartSpot *spotNamed(const QWidget *result, const char *name)
     return control<ChartSpot>(result, name);
 }
 
+// The chart a spot lies on: the view that owns it.
+const ChartView *chartOf(const ChartSpot *spot)
+{
+    return qobject_cast<const ChartView *>(spot->parent());
+}
+
 ChartSpot *handSpot(const QWidget *result, int index)
 {
     return control<ChartView>(result, "Picture6")->spots().at(index);
@@ -204,13 +210,13 @@ void TestChartView::spotsOnTheChartBehindShowWhenItComesForward()
     QTest::mouseMove(control(result, "lblReflexPoints1"), QPoint(8, 8));
     ChartSpot *neck = spotNamed(result, "shpNeck1Of5");
     QVERIFY(neck->isLit());                // lit,
-    QVERIFY(!neck->chart()->isVisible()); // behind the hand chart
+    QVERIFY(!chartOf(neck)->isVisible()); // behind the hand chart
     // Straight onto the button (the strip does not clear) and press it.
     QTest::mouseClick(control(result, "cmdFootChart"), Qt::LeftButton);
-    QVERIFY(neck->chart()->isVisible());
+    QVERIFY(chartOf(neck)->isVisible());
     QVERIFY(neck->isLit());
     QVERIFY(handSpot(result, 33)->isLit());
-    QVERIFY(!handSpot(result, 33)->chart()->isVisible());
+    QVERIFY(!chartOf(handSpot(result, 33))->isVisible());
 }
 
 void TestChartView::chartButtonToolTips()

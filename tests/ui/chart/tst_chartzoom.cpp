@@ -189,7 +189,7 @@ void TestChartZoom::lightsAndClearsWithTheResultWindow()
     result->clearReflexSpots();
     QCOMPARE(litSpots(result), QStringList());
     auto *spot = control<ChartSpot>(result, "shpSacrl1Of2");
-    const ChartView *chart = spot->chart();
+    const auto *chart = qobject_cast<const ChartView *>(spot->parent()); // the view that owns it
     const QRectF circle = chart->spotCircle(spot, zoom->canvas()->chartRect(chart));
     QVERIFY(zoom->canvas()->rect().contains(circle.center().toPoint()));
     const QColor before = zoom->canvas()->grab().toImage().pixelColor(circle.center().toPoint());
