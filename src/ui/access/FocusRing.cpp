@@ -1,31 +1,11 @@
 #include "ui/access/FocusRing.h"
 
+#include "ui/access/HighContrast.h"
+
 #include <QChildEvent>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QTabBar>
-
-#include <cmath>
-
-namespace {
-
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
-} // namespace
-
-double FocusRing::contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QColor FocusRing::backgroundOf(const QWidget *control)
 {
@@ -150,7 +130,7 @@ void FocusRing::paintEvent(QPaintEvent *)
     if (!m_control)
         return;
     const QColor behind = backgroundOf(parentWidget());
-    const bool darkBehind = contrast(behind, Qt::white) > contrast(behind, Qt::black);
+    const bool darkBehind = ui::contrastRatio(behind, Qt::white) > ui::contrastRatio(behind, Qt::black);
     const QColor outer = darkBehind ? Qt::white : Qt::black;
     const QColor middle = darkBehind ? Qt::black : Qt::white;
     QPainter painter(this);

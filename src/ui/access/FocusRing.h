@@ -24,8 +24,6 @@ public:
     // Gives the window a ring.
     static void install(QWidget *window);
 
-    // Relative luminance contrast of two colours (1 to 21).
-    static double contrast(const QColor &a, const QColor &b);
     // The colour a control shows behind itself: its own background if it
     // fills it, else the nearest filled container's.
     static QColor backgroundOf(const QWidget *control);

@@ -10,6 +10,7 @@
 
 #include "ui/windows/FarewellWindow.h"
 #include "ui/access/FocusRing.h"
+#include "ui/access/HighContrast.h"
 #include "ui/widgets/LinkLabel.h"
 
 #include <QAbstractButton>
@@ -453,7 +454,7 @@ void TestKeyboard::focusRingContrasts()
     QVERIFY(shown->rect().contains(box));
     const auto contrastAt = [&](QPoint p) {
         const QPoint px = (QPointF(p) * dpr).toPoint();
-        return FocusRing::contrast(before.pixelColor(px), after.pixelColor(px));
+        return ui::contrastRatio(before.pixelColor(px), after.pixelColor(px));
     };
     // Across each side (inward steps), at points clear of the corners.
     QList<QPair<QPoint, QPoint>> across; // first band's point, step inwards
