@@ -2,17 +2,23 @@
 
 // How the program fits together
 // -----------------------------
-// Three layers, each using only the ones below it:
+// Rooms, each using only the ones below it (README, "Architecture"; the test
+// `layers` keeps the order):
 //
 // - app/ (this folder): start-up, the single-copy guard, the Navigator that
-//   owns the windows, and ending the program.
-// - ui/: the windows (MainWindow, ResultWindow, AboutDialog, FarewellWindow),
-//   each a Designer design with a thin class that holds it privately, and
-//   the widgets and artwork they are made of. Windows present the records
-//   they are given and talk upward through signals only.
-// - reflexology/, shiatsu/, links/ and core/ (the library zantor_core, Qt
-//   Core only): the catalogues, the chart layouts, web addresses, the update
-//   schedule and its settings, the refer-a-friend rules.
+//   owns the windows, language and appearance, and ending the program.
+// - ui/windows/: the windows (MainWindow, ResultWindow, AboutDialog,
+//   FarewellWindow, ChartZoomWindow), each a Designer design with a thin
+//   class that holds it privately. Windows present the records they are
+//   given and talk upward through signals only.
+// - ui/desktop, ui/print, ui/search, ui/design, ui/access, ui/chart,
+//   ui/artwork, ui/widgets: what the windows are made of, from the message
+//   boxes and the treatment sheet down to the charts (ui/chart/ChartPainter.h
+//   tells how they are drawn), the artwork and the small designed widgets.
+// - search/, reflexology/, shiatsu/, links/ and core/ (the library
+//   zantor_core, Qt Core only): the catalogues, the chart layouts, the
+//   search index, web addresses, the update schedule and its settings, the
+//   refer-a-friend rules.
 //
 // The Navigator owns the lifetimes of the main window, the result window and
 // the exit window. Until the user closes a window exactly one of the main
