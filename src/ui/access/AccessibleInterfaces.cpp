@@ -1,8 +1,11 @@
 #include "ui/access/AccessibleInterfaces.h"
 
 #include "ui/access/AccessibleChart.h"
+#include "ui/access/FocusRing.h"
 #include "ui/chart/ChartView.h"
+#include "ui/widgets/Disc.h"
 #include "ui/widgets/LinkLabel.h"
+#include "ui/widgets/PictureFrame.h"
 #include "ui/widgets/Stacking.h"
 #include "ui/widgets/TitledPanel.h"
 
@@ -96,19 +99,24 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("ChartView"))
+    // By the class itself, never a base: a class of the program that derives
+    // from one of these keeps Qt's own description of it.
+    const auto is = [&className](const QMetaObject &type) { return className == QLatin1String(type.className()); };
+    if (is(ChartView::staticMetaObject))
         return accessibleChart(static_cast<ChartView *>(widget));
-    if (className == QLatin1String("LinkLabel"))
+    if (is(LinkLabel::staticMetaObject))
         return new AccessibleLink(static_cast<LinkLabel *>(widget));
-    if (className == QLatin1String("QLabel"))
+    if (is(QLabel::staticMetaObject))
         return new AccessibleLabel(static_cast<QLabel *>(widget), QAccessible::StaticText);
-    if (className == QLatin1String("TitledPanel"))
+    if (is(TitledPanel::staticMetaObject))
         return new AccessiblePanel(static_cast<TitledPanel *>(widget));
-    if (className == QLatin1String("PictureFrame") || className == QLatin1String("Disc"))
+    if (is(PictureFrame::staticMetaObject) || is(Disc::staticMetaObject))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    // The exit window is a plain widget, not a main window or a dialog: a
+    // window like the others all the same. (The screen-reader road checks it.)
     if (className == QLatin1String("FarewellWindow"))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("FocusRing"))
+    if (is(FocusRing::staticMetaObject))
         return new HiddenWidget(widget);
     return nullptr;
 }
