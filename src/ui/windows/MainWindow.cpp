@@ -6,6 +6,7 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/windows/AboutDialog.h"
+#include "ui/access/KeyboardAccess.h"
 #include "ui/artwork/TechniquePictures.h"
 #include "ui/desktop/LanguageMenu.h"
 #include "ui/desktop/PageLinks.h"
@@ -25,6 +26,8 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     auto *images = new TechniquePictures(m_ui->fraShiatsu);
     images->setObjectName(QStringLiteral("IMGList"));
     ui::finishDesign(this);
+    prepareKeyboard();
+    describePanel();
 
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainWindow::proceedWithChosenMethod);
     connect(m_ui->cmdReflexologyBack, &QPushButton::clicked, this, &MainWindow::showMethodChoice);
@@ -53,6 +56,50 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::prepareKeyboard()
+{
+    // Enter on a panel presses its main button.
+    ui::pressOnEnter(m_ui->fraMain, m_ui->cmdProceed);
+    ui::pressOnEnter(m_ui->fraReflexology, m_ui->cmdEffectedPart);
+    ui::pressOnEnter(m_ui->fraShiatsu, m_ui->cmdGetMessageTechnique);
+    connect(m_ui->panelStack, &QStackedWidget::currentChanged, this, &MainWindow::followPanel);
+    // The keyboard starts on the chosen method, not on the banner link that
+    // comes first in order.
+    m_ui->OptShiatsuSelfMassage->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::followPanel()
+{
+    describePanel();
+    // The focus moves with the panel, onto its picker (or the chosen method),
+    // when it was left on the panel that went behind.
+    QWidget *shown = m_ui->panelStack->currentWidget();
+    QWidget *focus = focusWidget();
+    if (focus && shown->isAncestorOf(focus))
+        return;
+    if (shown == m_ui->fraReflexology)
+        m_ui->cmbDiseaseName->setFocus(Qt::OtherFocusReason);
+    else if (shown == m_ui->fraShiatsu)
+        m_ui->cmbShiatsuList->setFocus(Qt::OtherFocusReason);
+    else if (m_ui->optReflexology->isChecked())
+        m_ui->optReflexology->setFocus(Qt::OtherFocusReason);
+    else
+        m_ui->OptShiatsuSelfMassage->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::describePanel()
+{
+    // The windows share one title: the description tells a screen reader's
+    // user which window this is, and what it asks for now.
+    QWidget *panel = m_ui->panelStack->currentWidget();
+    if (panel == m_ui->fraReflexology)
+        setAccessibleDescription(tr("Main window: choose an ailment"));
+    else if (panel == m_ui->fraShiatsu)
+        setAccessibleDescription(tr("Main window: choose a goal"));
+    else
+        setAccessibleDescription(tr("Main window: choose Reflexology or Shiatsu Self Massage"));
+}
 
 void MainWindow::load()
 {
@@ -122,6 +169,7 @@ void MainWindow::writePickerEntries()
 void MainWindow::retranslate()
 {
     m_ui->retranslateUi(this);
+    describePanel();
     nameFirstFileEntry();
     writePickerEntries();
     if (isVisible())

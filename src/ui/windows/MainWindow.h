@@ -22,6 +22,9 @@ struct Services;
 // picker, three panels in one place with one of them in front. Its load asks
 // the update question (if due) and fills the pickers. A lookup hands the
 // picked ailment or goal upward; the window does not know who shows it.
+//
+// A screen reader on an AT-SPI desktop reads a picker as its entry: hidden
+// labels of the design, the pickers' buddies, say what each one picks.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -57,6 +60,9 @@ private:
     void lookUpAilment();
     void lookUpGoal();
     void showPanel(QWidget *panel);
+    void prepareKeyboard();
+    void followPanel();
+    void describePanel();
     void nameFirstFileEntry();
     void writePickerEntries();
     void retranslate();
