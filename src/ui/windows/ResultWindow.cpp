@@ -110,7 +110,8 @@ void ResultWindow::writeAilmentTexts()
     m_ui->txtEffectedArea->setText(catalogueLines("Ailments", ailment.affectedAreas, QLatin1String("\r\n")));
     for (size_t i = 0; i < ailment.reflexPoints.size() && i < m_labels.size(); ++i)
         m_labels[i]->setText(catalogueText("ReflexPoints", ailment.reflexPoints[i]));
-    ui::describeAilment(this, ailment);
+    // The windows share one title: the description says what this one shows.
+    setAccessibleDescription(ui::ailmentDescription(ailment));
 }
 
 void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
@@ -122,7 +123,7 @@ void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
         m_ui->sstabTech->setVisible(true);
     }
     showPictureAndMeridians(goal.techniques[0]);
-    ui::describeTechnique(this, goal, 0);
+    describeTechnique(0);
     m_ui->resultStack->setCurrentWidget(m_ui->fraShiatsuResult);
     // The technique picture is no chart.
     m_ui->mnuZoomChart->setEnabled(false);
@@ -142,15 +143,27 @@ void ResultWindow::writeGoalTexts()
         m_ui->lblMassageTechnique->setText(catalogueLines("Goals", first.steps, paragraphs));
         m_ui->lblEffects->setText(catalogueLines("Goals", first.effects, paragraphs));
     }
-    ui::describeGoal(this, *m_goal);
+    setAccessibleDescription(ui::goalDescription(*m_goal));
 }
 
 void ResultWindow::showTechniqueOfTab(int tab)
 {
     if (m_goal && m_goal->techniques.size() == 2 && (tab == 0 || tab == 1)) {
         showPictureAndMeridians(m_goal->techniques[size_t(tab)]);
-        ui::describeTechnique(this, *m_goal, tab);
+        describeTechnique(tab);
     }
+}
+
+void ResultWindow::describeTechnique(int technique)
+{
+    if (!m_goal || technique < 0 || size_t(technique) >= m_goal->techniques.size())
+        return;
+    const shiatsu::MassageTechnique &shown = m_goal->techniques[size_t(technique)];
+    m_ui->picMassageTechnique->setAccessibleName(ui::techniquePictureName(*m_goal, technique));
+    m_ui->picMassageTechnique->setAccessibleDescription(ui::techniquePictureDescription(shown));
+    Disc *const circles[] = {m_ui->shpColorOne, m_ui->shpColorTwo};
+    for (size_t i = 0; i < std::size(circles) && i < shown.meridians.size(); ++i)
+        circles[i]->setAccessibleName(ui::meridianCircleName(*shown.meridians[i]));
 }
 
 void ResultWindow::showPictureAndMeridians(const shiatsu::MassageTechnique &technique)
@@ -200,10 +213,8 @@ void ResultWindow::retranslate()
         writeGoalTexts();
     if (m_technique) {
         writeMeridianNames();
-        if (m_goal) {
-            const auto &techniques = m_goal->techniques;
-            ui::describeTechnique(this, *m_goal, m_technique == &techniques[0] ? 0 : 1);
-        }
+        if (m_goal)
+            describeTechnique(m_technique == &m_goal->techniques[0] ? 0 : 1);
     }
     if (!m_ui->cmdFootChart->toolTip().isEmpty())
         m_ui->cmdFootChart->setToolTip(tr("Click here to see the reflex points on Foot Chart"));

@@ -105,6 +105,9 @@ private:
     void showLabelsOfPointsWithoutHandSpots(bool visible);
     void showTechniqueOfTab(int tab);
     void showPictureAndMeridians(const shiatsu::MassageTechnique &technique);
+    // Names the technique picture and meridian circles for technique 0 or 1
+    // of the goal shown.
+    void describeTechnique(int technique);
     void writeAilmentTexts();
     void writeGoalTexts();
     void writeMeridianNames();
