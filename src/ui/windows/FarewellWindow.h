@@ -2,10 +2,15 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class FarewellWindow;
+}
+namespace links {
+struct Referral;
 }
 struct Services;
 
@@ -36,6 +41,11 @@ private:
     void showLimitReached(QWidget *box, int limit);
     void referAFriend();
     void visitDiscussionBoard();
+
+    // The hint each box of the form shows while empty.
+    static links::Referral hints();
+    // The boxes of the form, each with its hint.
+    std::array<std::pair<QWidget *, QString>, 5> boxesWithHints() const;
 
     const std::unique_ptr<Ui::FarewellWindow> m_ui;
     Services &m_services;
