@@ -19,7 +19,9 @@ AboutDialog::AboutDialog(QWidget *parent)
     m_ui->cmdOK->setFocus(Qt::OtherFocusReason);
 
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &AboutDialog::accept);
-    ui::connectPageLinks(this);
+    ui::linkToPage(m_ui->lblHomePage, links::WebPage::Home);
+    ui::linkToPage(m_ui->Label3, links::WebPage::FullyBranded);
+    ui::linkToPage(m_ui->lblCobrand, links::WebPage::CoBrand);
 }
 
 AboutDialog::~AboutDialog() = default;

@@ -71,7 +71,7 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
     connect(m_ui->cmdClose, &QPushButton::clicked, this, &FarewellWindow::exitRequested);
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &FarewellWindow::referAFriend);
     connect(m_ui->Check1, &QCheckBox::clicked, this, &FarewellWindow::visitDiscussionBoard);
-    ui::connectPageLinks(this);
+    ui::linkToPage(m_ui->lblGoToHome, links::WebPage::OtherSoftware);
     for (const auto &[box, hint] : boxesWithHints())
         box->installEventFilter(this);
     limitLengths();

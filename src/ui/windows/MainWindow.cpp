@@ -16,6 +16,8 @@
 
 #include <QCloseEvent>
 
+using links::WebPage;
+
 MainWindow::MainWindow(Services &services, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
@@ -37,7 +39,14 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     connect(m_ui->mnuProceed, &QAction::triggered, this, &MainWindow::runFirstFileEntry);
     connect(m_ui->mnuExit, &QAction::triggered, this, &MainWindow::close);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &AboutDialog::showModal);
-    ui::connectPageLinks(this);
+    ui::linkToPage(m_ui->Label61, WebPage::Home);
+    ui::linkToPage(m_ui->mnuVisit, WebPage::Home);
+    ui::linkToPage(m_ui->mnuOnline, WebPage::OnlineHelp);
+    ui::linkToPage(m_ui->mnuUpdate, WebPage::Download);
+    ui::linkToPage(m_ui->mnuDonate, WebPage::Donate);
+    ui::linkToPage(m_ui->lblFullBrand, WebPage::FullyBranded);
+    ui::linkToPage(m_ui->mm, WebPage::FullyBranded);
+    ui::linkToPage(m_ui->lblCobrand, WebPage::CoBrand);
     ui::connectLanguageMenu(m_ui->mnuLanguage, [this](const QString &choice) { emit languageChosen(choice); });
 
     // A search result opens as picking its entry and pressing the lookup

@@ -54,7 +54,13 @@ ResultWindow::ResultWindow(Services &services, QWidget *parent)
     connect(m_ui->mnuPrint, &QAction::triggered, this, &ResultWindow::printSheet);
     connect(m_ui->mnuPrintPreview, &QAction::triggered, this, &ResultWindow::previewSheet);
     connect(m_ui->mnuExportPdf, &QAction::triggered, this, &ResultWindow::exportSheetAsPdf);
-    ui::connectPageLinks(this);
+    ui::linkToPage(m_ui->Label61, links::WebPage::Home);
+    ui::linkToPage(m_ui->mnuVisit, links::WebPage::Home);
+    ui::linkToPage(m_ui->mnuOnline, links::WebPage::OnlineHelp);
+    ui::linkToPage(m_ui->mnuUpdate, links::WebPage::Download);
+    ui::linkToPage(m_ui->mnuDonate, links::WebPage::Donate);
+    ui::linkToPage(m_ui->lblFullBrand, links::WebPage::FullyBranded);
+    ui::linkToPage(m_ui->mm, links::WebPage::FullyBranded);
     ui::connectLanguageMenu(m_ui->mnuLanguage, [this](const QString &choice) { emit languageChosen(choice); });
 
     // Enter and Esc press the Foot Chart button, whatever has the focus.
