@@ -6,6 +6,7 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/windows/AboutDialog.h"
+#include "ui/access/HighContrast.h"
 #include "ui/access/KeyboardAccess.h"
 #include "ui/artwork/TechniquePictures.h"
 #include "ui/desktop/LanguageMenu.h"
@@ -30,6 +31,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     ui::finishDesign(this);
     prepareKeyboard();
     describePanel();
+    ui::HighContrast::addMenuEntry(m_ui->mnuHighContrast);
 
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainWindow::proceedWithChosenMethod);
     connect(m_ui->cmdReflexologyBack, &QPushButton::clicked, this, &MainWindow::showMethodChoice);

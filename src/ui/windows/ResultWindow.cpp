@@ -6,6 +6,7 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/windows/AboutDialog.h"
+#include "ui/access/HighContrast.h"
 #include "ui/access/ResultDescriptions.h"
 #include "ui/chart/ChartPointCard.h"
 #include "ui/chart/ChartView.h"
@@ -43,6 +44,7 @@ ResultWindow::ResultWindow(Services &services, QWidget *parent)
                 m_ui->lblReflexPoints7, m_ui->lblReflexPoints8};
     m_charts = {m_ui->Picture1, m_ui->Picture2, m_ui->Picture3, m_ui->Picture6};
     ui::finishDesign(this);
+    ui::HighContrast::addMenuEntry(m_ui->mnuHighContrast);
 
     connect(m_ui->CmdBaCk, &QPushButton::clicked, this, &ResultWindow::backRequested);
     connect(m_ui->mnuFileBack, &QAction::triggered, this, &ResultWindow::backRequested);
