@@ -20,11 +20,16 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &AboutDialog::accept);
     ui::linkToPage(m_ui->lblHomePage, links::WebPage::Home);
-    ui::linkToPage(m_ui->Label3, links::WebPage::FullyBranded);
+    ui::linkToPage(fullBrandLink(), links::WebPage::FullyBranded);
     ui::linkToPage(m_ui->lblCobrand, links::WebPage::CoBrand);
 }
 
 AboutDialog::~AboutDialog() = default;
+
+LinkLabel *AboutDialog::fullBrandLink() const
+{
+    return m_ui->Label3;
+}
 
 void AboutDialog::showModal()
 {

@@ -70,11 +70,26 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
 
     connect(m_ui->cmdClose, &QPushButton::clicked, this, &FarewellWindow::exitRequested);
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &FarewellWindow::referAFriend);
-    connect(m_ui->Check1, &QCheckBox::clicked, this, &FarewellWindow::visitDiscussionBoard);
-    ui::linkToPage(m_ui->lblGoToHome, links::WebPage::OtherSoftware);
+    connect(discussionBoardBox(), &QCheckBox::clicked, this, &FarewellWindow::visitDiscussionBoard);
+    ui::linkToPage(otherSoftwareLink(), links::WebPage::OtherSoftware);
     for (const auto &[box, hint] : boxesWithHints())
         box->installEventFilter(this);
     limitLengths();
+}
+
+QLabel *FarewellWindow::appealLabel() const
+{
+    return m_ui->Label2;
+}
+
+QCheckBox *FarewellWindow::discussionBoardBox() const
+{
+    return m_ui->Check1;
+}
+
+LinkLabel *FarewellWindow::otherSoftwareLink() const
+{
+    return m_ui->lblGoToHome;
 }
 
 links::Referral FarewellWindow::hints()
@@ -139,7 +154,7 @@ void FarewellWindow::load()
     m_ui->picFarewellIcon->setPicture(artwork::applicationIcon().pixmap(32, 32));
     m_services.random.seedFromClock();
     const auto appeal = links::kFarewellAppeals[size_t(links::appealNumber(m_services.random.draw()))];
-    m_ui->Label2->setText(catalogueText("FarewellAppeals", appeal));
+    appealLabel()->setText(catalogueText("FarewellAppeals", appeal));
 }
 
 void FarewellWindow::showEvent(QShowEvent *event)
@@ -163,9 +178,9 @@ void FarewellWindow::closeEvent(QCloseEvent *event)
 void FarewellWindow::visitDiscussionBoard()
 {
     // Acts when the box becomes checked, and clears the check again.
-    if (!m_ui->Check1->isChecked())
+    if (!discussionBoardBox()->isChecked())
         return;
-    m_ui->Check1->setChecked(false);
+    discussionBoardBox()->setChecked(false);
     ui::openPage(links::WebPage::Home);
 }
 

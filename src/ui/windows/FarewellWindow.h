@@ -13,6 +13,9 @@ namespace links {
 struct Referral;
 }
 struct Services;
+class LinkLabel;
+class QCheckBox;
+class QLabel;
 
 // The exit window, shown when the user closes the main or the result window:
 // a farewell with one of four appeals, a refer-a-friend form and links.
@@ -46,6 +49,11 @@ private:
     static links::Referral hints();
     // The boxes of the form, each with its hint.
     std::array<std::pair<QWidget *, QString>, 5> boxesWithHints() const;
+
+    // Designed controls whose design names say little of what they are.
+    QLabel *appealLabel() const;
+    QCheckBox *discussionBoardBox() const;
+    LinkLabel *otherSoftwareLink() const;
 
     const std::unique_ptr<Ui::FarewellWindow> m_ui;
     Services &m_services;

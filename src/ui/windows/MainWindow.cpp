@@ -41,13 +41,13 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     connect(m_ui->mnuProceed, &QAction::triggered, this, &MainWindow::runFirstFileEntry);
     connect(m_ui->mnuExit, &QAction::triggered, this, &MainWindow::close);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &AboutDialog::showModal);
-    ui::linkToPage(m_ui->Label61, WebPage::Home);
+    ui::linkToPage(discussionBoardLink(), WebPage::Home);
     ui::linkToPage(m_ui->mnuVisit, WebPage::Home);
     ui::linkToPage(m_ui->mnuOnline, WebPage::OnlineHelp);
     ui::linkToPage(m_ui->mnuUpdate, WebPage::Download);
     ui::linkToPage(m_ui->mnuDonate, WebPage::Donate);
     ui::linkToPage(m_ui->lblFullBrand, WebPage::FullyBranded);
-    ui::linkToPage(m_ui->mm, WebPage::FullyBranded);
+    ui::linkToPage(makeMoneyOnlineEntry(), WebPage::FullyBranded);
     ui::linkToPage(m_ui->lblCobrand, WebPage::CoBrand);
     ui::connectLanguageMenu(m_ui->mnuLanguage, [this](const QString &choice) { emit languageChosen(choice); });
 
@@ -67,6 +67,16 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+LinkLabel *MainWindow::discussionBoardLink() const
+{
+    return m_ui->Label61;
+}
+
+QAction *MainWindow::makeMoneyOnlineEntry() const
+{
+    return m_ui->mm;
+}
 
 void MainWindow::prepareKeyboard()
 {

@@ -17,6 +17,8 @@ namespace shiatsu {
 struct ShiatsuGoal;
 }
 struct Services;
+class LinkLabel;
+class QAction;
 
 // The main window: the choice of method, the ailment picker and the goal
 // picker, three panels in one place with one of them in front. Its load asks
@@ -66,6 +68,10 @@ private:
     void nameFirstFileEntry();
     void writePickerEntries();
     void retranslate();
+
+    // Designed controls whose design names say little of what they are.
+    LinkLabel *discussionBoardLink() const;
+    QAction *makeMoneyOnlineEntry() const;
 
     const std::unique_ptr<Ui::MainWindow> m_ui;
     Services &m_services;

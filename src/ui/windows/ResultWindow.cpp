@@ -42,7 +42,7 @@ ResultWindow::ResultWindow(Services &services, QWidget *parent)
     m_labels = {m_ui->lblReflexPoints1, m_ui->lblReflexPoints2, m_ui->lblReflexPoints3,
                 m_ui->lblReflexPoints4, m_ui->lblReflexPoints5, m_ui->lblReflexPoints6,
                 m_ui->lblReflexPoints7, m_ui->lblReflexPoints8};
-    m_charts = {m_ui->Picture1, m_ui->Picture2, m_ui->Picture3, m_ui->Picture6};
+    m_charts = {rightSoleChart(), leftSoleChart(), footSidesChart(), handChart()};
     ui::finishDesign(this);
     ui::HighContrast::addMenuEntry(m_ui->mnuHighContrast);
 
@@ -56,13 +56,13 @@ ResultWindow::ResultWindow(Services &services, QWidget *parent)
     connect(m_ui->mnuPrint, &QAction::triggered, this, &ResultWindow::printSheet);
     connect(m_ui->mnuPrintPreview, &QAction::triggered, this, &ResultWindow::previewSheet);
     connect(m_ui->mnuExportPdf, &QAction::triggered, this, &ResultWindow::exportSheetAsPdf);
-    ui::linkToPage(m_ui->Label61, links::WebPage::Home);
+    ui::linkToPage(discussionBoardLink(), links::WebPage::Home);
     ui::linkToPage(m_ui->mnuVisit, links::WebPage::Home);
     ui::linkToPage(m_ui->mnuOnline, links::WebPage::OnlineHelp);
     ui::linkToPage(m_ui->mnuUpdate, links::WebPage::Download);
     ui::linkToPage(m_ui->mnuDonate, links::WebPage::Donate);
     ui::linkToPage(m_ui->lblFullBrand, links::WebPage::FullyBranded);
-    ui::linkToPage(m_ui->mm, links::WebPage::FullyBranded);
+    ui::linkToPage(makeMoneyOnlineEntry(), links::WebPage::FullyBranded);
     ui::connectLanguageMenu(m_ui->mnuLanguage, [this](const QString &choice) { emit languageChosen(choice); });
 
     // Enter and Esc press the Foot Chart button, whatever has the focus.
@@ -99,6 +99,46 @@ ResultWindow::ResultWindow(Services &services, QWidget *parent)
 }
 
 ResultWindow::~ResultWindow() = default;
+
+ChartView *ResultWindow::rightSoleChart() const
+{
+    return m_ui->Picture1;
+}
+
+ChartView *ResultWindow::leftSoleChart() const
+{
+    return m_ui->Picture2;
+}
+
+ChartView *ResultWindow::footSidesChart() const
+{
+    return m_ui->Picture3;
+}
+
+ChartView *ResultWindow::handChart() const
+{
+    return m_ui->Picture6;
+}
+
+QFrame *ResultWindow::bannerBand() const
+{
+    return m_ui->Frame2;
+}
+
+TitledPanel *ResultWindow::reflexPointPanel() const
+{
+    return m_ui->Frame4;
+}
+
+LinkLabel *ResultWindow::discussionBoardLink() const
+{
+    return m_ui->Label61;
+}
+
+QAction *ResultWindow::makeMoneyOnlineEntry() const
+{
+    return m_ui->mm;
+}
 
 void ResultWindow::showAilment(const reflexology::Ailment &ailment)
 {
@@ -339,9 +379,9 @@ void ResultWindow::showChartInFrontZoomed()
         return;
     const bool hands = m_ui->chartStack->currentWidget() == m_ui->frmHandChart;
     if (hands)
-        m_zoom->showPage(m_ui->frmHandChart->title(), {m_ui->Picture6});
+        m_zoom->showPage(m_ui->frmHandChart->title(), {handChart()});
     else
-        m_zoom->showPage(m_ui->frmFootChart->title(), {m_ui->Picture1, m_ui->Picture2, m_ui->Picture3});
+        m_zoom->showPage(m_ui->frmFootChart->title(), {rightSoleChart(), leftSoleChart(), footSidesChart()});
     // The points the result window offers with this chart.
     QList<ChartZoomWindow::Point> points;
     for (size_t i = 0; i < m_labels.size(); ++i) {
@@ -358,9 +398,9 @@ void ResultWindow::watchPointerMoves()
     for (QWidget *child : m_ui->clientArea->findChildren<QWidget *>())
         child->setAttribute(Qt::WA_NoMousePropagation);
 
-    QWidget *clearingAreas[] = {m_ui->clientArea,   m_ui->Frame2,   m_ui->Frame4,
-                                m_ui->frmFootChart, m_ui->frmHandChart, m_ui->Picture2,
-                                m_ui->Picture3,     m_ui->Picture6};
+    QWidget *clearingAreas[] = {m_ui->clientArea,   bannerBand(),       reflexPointPanel(),
+                                m_ui->frmFootChart, m_ui->frmHandChart, leftSoleChart(),
+                                footSidesChart(),   handChart()};
     for (QWidget *area : clearingAreas) {
         area->setMouseTracking(true);
         area->installEventFilter(this);
@@ -373,8 +413,9 @@ void ResultWindow::watchPointerMoves()
         button->setMouseTracking(true);
         button->installEventFilter(this);
     }
-    // A double-click on a chart zooms it; Picture1 answers nothing else.
-    m_ui->Picture1->installEventFilter(this);
+    // A double-click on a chart zooms it; the right sole's chart answers
+    // nothing else.
+    rightSoleChart()->installEventFilter(this);
 }
 
 bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
@@ -384,7 +425,7 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
         openChartZoom();
         return true;
     }
-    if (event->type() != QEvent::MouseMove || watched == m_ui->Picture1)
+    if (event->type() != QEvent::MouseMove || watched == rightSoleChart())
         return QMainWindow::eventFilter(watched, event);
 
     if (watched == m_ui->cmdFootChart) {
