@@ -415,7 +415,7 @@ void TestAccessibility::linksAreLinks()
 void TestAccessibility::designedNamesFollowTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("window"); // as in showWindow()
+    QTest::addColumn<QString>("window"); // "main", "reflexology", "about" or "exit"
     QTest::addColumn<QString>("control"); // empty for the window itself
     QTest::addColumn<Said>("said");
     QTest::addColumn<QString>("expected");
