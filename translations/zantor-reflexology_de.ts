@@ -31,6 +31,14 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>About this program</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
+    </message>
 </context>
 <context>
     <name>Accessibility</name>
@@ -77,54 +85,6 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Ailment</source>
-        <translation>Leiden</translation>
-    </message>
-    <message>
-        <source>Goal</source>
-        <translation>Ziel</translation>
-    </message>
-    <message>
-        <source>Technique and effects</source>
-        <translation>Technik und Wirkungen</translation>
-    </message>
-    <message>
-        <source>Massage techniques</source>
-        <translation>Massagetechniken</translation>
-    </message>
-    <message>
-        <source>Effects of the techniques</source>
-        <translation>Wirkungen der Techniken</translation>
-    </message>
-    <message>
-        <source>Program icon</source>
-        <translation>Programmsymbol</translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation>Über dieses Programm</translation>
-    </message>
-    <message>
-        <source>Exit window: refer a friend, visit the discussion board, or exit</source>
-        <translation>Abschiedsfenster: einen Freund empfehlen, das Diskussionsforum besuchen oder beenden</translation>
-    </message>
-    <message>
-        <source>Result window</source>
-        <translation>Ergebnisfenster</translation>
-    </message>
-    <message>
-        <source>Main window: choose an ailment</source>
-        <translation>Hauptfenster: ein Leiden wählen</translation>
-    </message>
-    <message>
-        <source>Main window: choose a goal</source>
-        <translation>Hauptfenster: ein Ziel wählen</translation>
-    </message>
-    <message>
-        <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
-        <translation>Hauptfenster: Reflexologie oder Shiatsu-Selbstmassage wählen</translation>
     </message>
     <message>
         <source>Reflexology points for %1</source>
@@ -675,6 +635,14 @@ Sehen Sie sich unsere anderen Titel an: Vielleicht ist einer genau richtig für 
     <message>
         <source>Your Message</source>
         <translation>Ihre Nachricht</translation>
+    </message>
+    <message>
+        <source>Exit window: refer a friend, visit the discussion board, or exit</source>
+        <translation>Abschiedsfenster: einen Freund empfehlen, das Diskussionsforum besuchen oder beenden</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1246,26 @@ Sehen Sie sich unsere anderen Titel an: Vielleicht ist einer genau richtig für 
         <source>System</source>
         <translation>System</translation>
     </message>
+    <message>
+        <source>Ailment</source>
+        <translation>Leiden</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Main window: choose an ailment</source>
+        <translation>Hauptfenster: ein Leiden wählen</translation>
+    </message>
+    <message>
+        <source>Main window: choose a goal</source>
+        <translation>Hauptfenster: ein Ziel wählen</translation>
+    </message>
+    <message>
+        <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
+        <translation>Hauptfenster: Reflexologie oder Shiatsu-Selbstmassage wählen</translation>
+    </message>
 </context>
 <context>
     <name>Meridians</name>
@@ -1700,6 +1688,22 @@ Sehen Sie sich unsere anderen Titel an: Vielleicht ist einer genau richtig für 
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message>
+        <source>Result window</source>
+        <translation>Ergebnisfenster</translation>
+    </message>
+    <message>
+        <source>Technique and effects</source>
+        <translation>Technik und Wirkungen</translation>
+    </message>
+    <message>
+        <source>Massage techniques</source>
+        <translation>Massagetechniken</translation>
+    </message>
+    <message>
+        <source>Effects of the techniques</source>
+        <translation>Wirkungen der Techniken</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Accessibility</name>
@@ -76,54 +84,6 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ailment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Goal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Technique and effects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Massage techniques</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Effects of the techniques</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Program icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit window: refer a friend, visit the discussion board, or exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Result window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main window: choose an ailment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main window: choose a goal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -671,6 +631,14 @@ Have a look at our other titles: there may be one that is just right for you, yo
     </message>
     <message>
         <source>Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit window: refer a friend, visit the discussion board, or exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program icon</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1275,6 +1243,26 @@ Have a look at our other titles: there may be one that is just right for you, yo
         <source>System</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ailment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main window: choose an ailment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main window: choose a goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Meridians</name>
@@ -1694,6 +1682,22 @@ Have a look at our other titles: there may be one that is just right for you, yo
     </message>
     <message>
         <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technique and effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massage techniques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effects of the techniques</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

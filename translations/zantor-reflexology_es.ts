@@ -31,6 +31,14 @@
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
+    <message>
+        <source>About this program</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icono del programa</translation>
+    </message>
 </context>
 <context>
     <name>Accessibility</name>
@@ -77,54 +85,6 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Ailment</source>
-        <translation>Dolencia</translation>
-    </message>
-    <message>
-        <source>Goal</source>
-        <translation>Objetivo</translation>
-    </message>
-    <message>
-        <source>Technique and effects</source>
-        <translation>Técnica y efectos</translation>
-    </message>
-    <message>
-        <source>Massage techniques</source>
-        <translation>Técnicas de masaje</translation>
-    </message>
-    <message>
-        <source>Effects of the techniques</source>
-        <translation>Efectos de las técnicas</translation>
-    </message>
-    <message>
-        <source>Program icon</source>
-        <translation>Icono del programa</translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation>Acerca de este programa</translation>
-    </message>
-    <message>
-        <source>Exit window: refer a friend, visit the discussion board, or exit</source>
-        <translation>Ventana de salida: recomendar a un amigo, visitar el foro de discusión o salir</translation>
-    </message>
-    <message>
-        <source>Result window</source>
-        <translation>Ventana de resultados</translation>
-    </message>
-    <message>
-        <source>Main window: choose an ailment</source>
-        <translation>Ventana principal: elegir una dolencia</translation>
-    </message>
-    <message>
-        <source>Main window: choose a goal</source>
-        <translation>Ventana principal: elegir un objetivo</translation>
-    </message>
-    <message>
-        <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
-        <translation>Ventana principal: elegir Reflexología o Automasaje shiatsu</translation>
     </message>
     <message>
         <source>Reflexology points for %1</source>
@@ -675,6 +635,14 @@ Eche un vistazo a nuestros otros títulos: quizá haya uno ideal para usted, su 
     <message>
         <source>Your Message</source>
         <translation>Su mensaje</translation>
+    </message>
+    <message>
+        <source>Exit window: refer a friend, visit the discussion board, or exit</source>
+        <translation>Ventana de salida: recomendar a un amigo, visitar el foro de discusión o salir</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icono del programa</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1246,26 @@ Eche un vistazo a nuestros otros títulos: quizá haya uno ideal para usted, su 
         <source>System</source>
         <translation>Sistema</translation>
     </message>
+    <message>
+        <source>Ailment</source>
+        <translation>Dolencia</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Main window: choose an ailment</source>
+        <translation>Ventana principal: elegir una dolencia</translation>
+    </message>
+    <message>
+        <source>Main window: choose a goal</source>
+        <translation>Ventana principal: elegir un objetivo</translation>
+    </message>
+    <message>
+        <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
+        <translation>Ventana principal: elegir Reflexología o Automasaje shiatsu</translation>
+    </message>
 </context>
 <context>
     <name>Meridians</name>
@@ -1700,6 +1688,22 @@ Eche un vistazo a nuestros otros títulos: quizá haya uno ideal para usted, su 
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Result window</source>
+        <translation>Ventana de resultados</translation>
+    </message>
+    <message>
+        <source>Technique and effects</source>
+        <translation>Técnica y efectos</translation>
+    </message>
+    <message>
+        <source>Massage techniques</source>
+        <translation>Técnicas de masaje</translation>
+    </message>
+    <message>
+        <source>Effects of the techniques</source>
+        <translation>Efectos de las técnicas</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>About this program</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icône du programme</translation>
+    </message>
 </context>
 <context>
     <name>Accessibility</name>
@@ -77,54 +85,6 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Ailment</source>
-        <translation>Trouble</translation>
-    </message>
-    <message>
-        <source>Goal</source>
-        <translation>Objectif</translation>
-    </message>
-    <message>
-        <source>Technique and effects</source>
-        <translation>Technique et effets</translation>
-    </message>
-    <message>
-        <source>Massage techniques</source>
-        <translation>Techniques de massage</translation>
-    </message>
-    <message>
-        <source>Effects of the techniques</source>
-        <translation>Effets des techniques</translation>
-    </message>
-    <message>
-        <source>Program icon</source>
-        <translation>Icône du programme</translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation>À propos de ce programme</translation>
-    </message>
-    <message>
-        <source>Exit window: refer a friend, visit the discussion board, or exit</source>
-        <translation>Fenêtre de sortie : recommander à un ami, visiter le forum de discussion ou quitter</translation>
-    </message>
-    <message>
-        <source>Result window</source>
-        <translation>Fenêtre des résultats</translation>
-    </message>
-    <message>
-        <source>Main window: choose an ailment</source>
-        <translation>Fenêtre principale : choisir un trouble</translation>
-    </message>
-    <message>
-        <source>Main window: choose a goal</source>
-        <translation>Fenêtre principale : choisir un objectif</translation>
-    </message>
-    <message>
-        <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
-        <translation>Fenêtre principale : choisir Réflexologie ou Automassage shiatsu</translation>
     </message>
     <message>
         <source>Reflexology points for %1</source>
@@ -675,6 +635,14 @@ Découvrez nos autres titres : l&apos;un d&apos;eux est peut-être fait pour vou
     <message>
         <source>Your Message</source>
         <translation>Votre message</translation>
+    </message>
+    <message>
+        <source>Exit window: refer a friend, visit the discussion board, or exit</source>
+        <translation>Fenêtre de sortie : recommander à un ami, visiter le forum de discussion ou quitter</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icône du programme</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1246,26 @@ Découvrez nos autres titres : l&apos;un d&apos;eux est peut-être fait pour vou
         <source>System</source>
         <translation>Système</translation>
     </message>
+    <message>
+        <source>Ailment</source>
+        <translation>Trouble</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Main window: choose an ailment</source>
+        <translation>Fenêtre principale : choisir un trouble</translation>
+    </message>
+    <message>
+        <source>Main window: choose a goal</source>
+        <translation>Fenêtre principale : choisir un objectif</translation>
+    </message>
+    <message>
+        <source>Main window: choose Reflexology or Shiatsu Self Massage</source>
+        <translation>Fenêtre principale : choisir Réflexologie ou Automassage shiatsu</translation>
+    </message>
 </context>
 <context>
     <name>Meridians</name>
@@ -1700,6 +1688,22 @@ Découvrez nos autres titres : l&apos;un d&apos;eux est peut-être fait pour vou
     <message>
         <source>System</source>
         <translation>Système</translation>
+    </message>
+    <message>
+        <source>Result window</source>
+        <translation>Fenêtre des résultats</translation>
+    </message>
+    <message>
+        <source>Technique and effects</source>
+        <translation>Technique et effets</translation>
+    </message>
+    <message>
+        <source>Massage techniques</source>
+        <translation>Techniques de massage</translation>
+    </message>
+    <message>
+        <source>Effects of the techniques</source>
+        <translation>Effets des techniques</translation>
     </message>
 </context>
 <context>

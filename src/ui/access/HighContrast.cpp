@@ -285,14 +285,15 @@ void HighContrast::prepareWindow(QWidget *window)
         recolour(window, true);
     else
         window->setProperty(kDesignPalette, QVariant::fromValue(window->palette()));
+}
 
-    if (auto *entry = window->findChild<QAction *>(QStringLiteral("mnuHighContrast"))) {
-        entry->setCheckable(true);
-        entry->setChecked(state().on);
-        menuEntries().removeAll(nullptr);
-        menuEntries() << entry;
-        QObject::connect(entry, &QAction::triggered, entry, [](bool checked) { HighContrast::setOn(checked); });
-    }
+void HighContrast::addMenuEntry(QAction *entry)
+{
+    entry->setCheckable(true);
+    entry->setChecked(state().on);
+    menuEntries().removeAll(nullptr);
+    menuEntries() << entry;
+    QObject::connect(entry, &QAction::triggered, entry, [](bool checked) { HighContrast::setOn(checked); });
 }
 
 } // namespace ui

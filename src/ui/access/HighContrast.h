@@ -16,8 +16,8 @@
 // Text boxes, pickers and buttons are edged in their text colour by the
 // application's style (app/Appearance.cpp).
 //
-// The choice is the entry "High Contrast" (mnuHighContrast) in the View menu
-// of both main windows, kept in the settings store. Until the user has made a
+// The choice is the entry "High Contrast" in the View menu of both main
+// windows (each hands its entry over), kept in the settings store. Until the user has made a
 // choice, the program follows the desktop: a dark desktop palette (the only
 // preference Qt 6.4 reports) turns it on, in its dark form.
 
@@ -71,9 +71,11 @@ public:
     static const ContrastScheme &scheme();
 
     // Called by ui::finishDesign for every new window: draws it in High
-    // Contrast while that is on, and makes its mnuHighContrast entry (if it
-    // has one) tick and switch it.
+    // Contrast while that is on.
     static void prepareWindow(QWidget *window);
+    // Makes a window's menu entry tick while High Contrast is on and switch
+    // it; the entry goes with its window.
+    static void addMenuEntry(QAction *entry);
 };
 
 } // namespace ui

@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QStringList>
-#include <QWidget>
 
 namespace ui {
 
@@ -17,49 +16,36 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Accessibility)
 };
 
-QWidget *control(QWidget *window, const char *name)
-{
-    return window->findChild<QWidget *>(QLatin1String(name));
-}
-
 } // namespace
 
-void describeAilment(QWidget *resultWindow, const reflexology::Ailment &ailment)
+QString ailmentDescription(const reflexology::Ailment &ailment)
 {
-    resultWindow->setAccessibleDescription(
-        Texts::tr("Reflexology points for %1").arg(catalogueText("Ailments", ailment.pickerEntry)));
+    return Texts::tr("Reflexology points for %1").arg(catalogueText("Ailments", ailment.pickerEntry));
 }
 
-void describeGoal(QWidget *resultWindow, const shiatsu::ShiatsuGoal &goal)
+QString goalDescription(const shiatsu::ShiatsuGoal &goal)
 {
-    resultWindow->setAccessibleDescription(
-        Texts::tr("Shiatsu self massage for %1").arg(catalogueText("Goals", goal.caption)));
+    return Texts::tr("Shiatsu self massage for %1").arg(catalogueText("Goals", goal.caption));
 }
 
-void describeTechnique(QWidget *resultWindow, const shiatsu::ShiatsuGoal &goal, int technique)
+QString techniquePictureName(const shiatsu::ShiatsuGoal &goal, int technique)
 {
-    if (technique < 0 || size_t(technique) >= goal.techniques.size())
-        return;
-    const shiatsu::MassageTechnique &shown = goal.techniques[size_t(technique)];
     const QString goalName = catalogueText("Goals", goal.caption);
-    if (QWidget *picture = control(resultWindow, "picMassageTechnique")) {
-        picture->setAccessibleName(goal.techniques.size() > 1
-                                       ? Texts::tr("%1, massage technique %2").arg(goalName).arg(technique + 1)
-                                       : Texts::tr("%1, massage technique").arg(goalName));
-        QStringList steps;
-        for (std::string_view step : shown.steps)
-            steps << catalogueText("Goals", step);
-        picture->setAccessibleDescription(steps.join(QLatin1Char(' ')));
-    }
-    const char *circles[] = {"shpColorOne", "shpColorTwo"};
-    for (size_t i = 0; i < 2 && i < shown.meridians.size(); ++i) {
-        if (QWidget *circle = control(resultWindow, circles[i])) {
-            const shiatsu::Meridian &meridian = *shown.meridians[i];
-            circle->setAccessibleName(Texts::tr("%1, %2 circle")
-                                          .arg(catalogueText("Meridians", meridian.name),
-                                               colourName(meridian.rgb)));
-        }
-    }
+    return goal.techniques.size() > 1 ? Texts::tr("%1, massage technique %2").arg(goalName).arg(technique + 1)
+                                      : Texts::tr("%1, massage technique").arg(goalName);
+}
+
+QString techniquePictureDescription(const shiatsu::MassageTechnique &technique)
+{
+    QStringList steps;
+    for (std::string_view step : technique.steps)
+        steps << catalogueText("Goals", step);
+    return steps.join(QLatin1Char(' '));
+}
+
+QString meridianCircleName(const shiatsu::Meridian &meridian)
+{
+    return Texts::tr("%1, %2 circle").arg(catalogueText("Meridians", meridian.name), colourName(meridian.rgb));
 }
 
 QString colourName(unsigned rgb)

@@ -1,15 +1,15 @@
 #pragma once
 
-// The keyboard and screen-reader ways every window gets: names for controls
-// whose caption lies elsewhere, a description for each window (they share
-// one title), where the keyboard starts, F10, the focus ring and the keys
-// kept when a window closes.
+// The keyboard and screen-reader ways every window gets alike: the program's
+// accessible interfaces, the keeper of the active window, F10 on a window
+// with a menu bar, and the focus ring. What is a window's own (the names and
+// descriptions of its controls, where the keyboard starts) lies in its
+// design or in the window itself.
 
 class QWidget;
 
 namespace ui {
 
-// Names, descriptions and keyboard ways of a window from its design.
 void finishAccess(QWidget *window);
 
 } // namespace ui

@@ -17,8 +17,8 @@ namespace ui {
 // - a fixed-size window without minimise and maximise buttons, carrying the
 //   application icon, scaled down where it does not fit its screen
 //   (ui::fitToScreen), centred on the screen,
-// - High Contrast colours while they are chosen, and the View menu's entry
-//   that chooses them (ui::HighContrast).
+// - High Contrast colours while they are chosen (ui::HighContrast),
+// - the keyboard and screen-reader ways every window shares (ui::finishAccess).
 void finishDesign(QWidget *window);
 
 // Fits a shown window's captions again after its texts changed (a change of

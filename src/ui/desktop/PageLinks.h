@@ -1,12 +1,15 @@
 #pragma once
 
-class QWidget;
+#include "links/WebPages.h"
+
+class LinkLabel;
+class QAction;
 
 namespace ui {
 
-// Connects every link label and menu command of `window` to the web page it
-// opens, one click one page. Which control opens which page is one table,
-// in PageLinks.cpp.
-void connectPageLinks(QWidget *window);
+// Makes a link label or a menu command open a page of the project's web
+// site, one click one page. Each window links its own controls.
+void linkToPage(LinkLabel *link, links::WebPage page);
+void linkToPage(QAction *command, links::WebPage page);
 
 } // namespace ui

@@ -14,12 +14,22 @@ AboutDialog::AboutDialog(QWidget *parent)
     m_ui->picIcon->setPicture(artwork::applicationIcon().pixmap(32, 32));
     m_ui->lblHomePage->setText(tr("Visit us on the web at %1").arg(links::webHost()));
     ui::finishDesign(this);
+    // The keyboard starts on OK, so that Enter closes the window, rather
+    // than on the links that come first in order.
+    m_ui->cmdOK->setFocus(Qt::OtherFocusReason);
 
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &AboutDialog::accept);
-    ui::connectPageLinks(this);
+    ui::linkToPage(m_ui->lblHomePage, links::WebPage::Home);
+    ui::linkToPage(fullBrandLink(), links::WebPage::FullyBranded);
+    ui::linkToPage(m_ui->lblCobrand, links::WebPage::CoBrand);
 }
 
 AboutDialog::~AboutDialog() = default;
+
+LinkLabel *AboutDialog::fullBrandLink() const
+{
+    return m_ui->Label3;
+}
 
 void AboutDialog::showModal()
 {

@@ -7,6 +7,7 @@
 namespace Ui {
 class AboutDialog;
 }
+class LinkLabel;
 
 // The about window: the program's name and version, a short description and
 // three links to the project's web site.
@@ -23,5 +24,8 @@ public:
     static void showModal();
 
 private:
+    // The promotional paragraph, a link of its own.
+    LinkLabel *fullBrandLink() const;
+
     const std::unique_ptr<Ui::AboutDialog> m_ui;
 };

@@ -21,29 +21,7 @@
 
 namespace {
 
-// The text boxes of the form and the hint each shows while empty: the text
-// the design gives it (so the hints share its translations).
-struct Placeholder {
-    const char *box;
-    const char *text;
-};
-constexpr Placeholder kPlaceholders[] = {
-    {"txtName", QT_TRANSLATE_NOOP("FarewellWindow", "Your Name")},
-    {"txtEmail", QT_TRANSLATE_NOOP("FarewellWindow", "Your Email Address")},
-    {"txtFriendName", QT_TRANSLATE_NOOP("FarewellWindow", "Friend's Name")},
-    {"txtFriendEmail", QT_TRANSLATE_NOOP("FarewellWindow", "Friend's Email Address")},
-    {"txtMessage", QT_TRANSLATE_NOOP("FarewellWindow", "Your Message")},
-};
-
-QString placeholderOf(const char *box)
-{
-    for (const Placeholder &p : kPlaceholders) {
-        if (qstrcmp(p.box, box) == 0)
-            return QCoreApplication::translate("FarewellWindow", p.text);
-    }
-    return {};
-}
-
+// A line box's or the message box's text.
 QString textOf(QObject *box)
 {
     return box->property("text").toString();
@@ -92,11 +70,51 @@ FarewellWindow::FarewellWindow(Services &services, QWidget *parent)
 
     connect(m_ui->cmdClose, &QPushButton::clicked, this, &FarewellWindow::exitRequested);
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &FarewellWindow::referAFriend);
-    connect(m_ui->Check1, &QCheckBox::clicked, this, &FarewellWindow::visitDiscussionBoard);
-    ui::connectPageLinks(this);
-    for (const Placeholder &p : kPlaceholders)
-        findChild<QWidget *>(QLatin1String(p.box))->installEventFilter(this);
+    connect(discussionBoardBox(), &QCheckBox::clicked, this, &FarewellWindow::visitDiscussionBoard);
+    ui::linkToPage(otherSoftwareLink(), links::WebPage::OtherSoftware);
+    for (const auto &[box, hint] : boxesWithHints())
+        box->installEventFilter(this);
     limitLengths();
+}
+
+QLabel *FarewellWindow::appealLabel() const
+{
+    return m_ui->Label2;
+}
+
+QCheckBox *FarewellWindow::discussionBoardBox() const
+{
+    return m_ui->Check1;
+}
+
+LinkLabel *FarewellWindow::otherSoftwareLink() const
+{
+    return m_ui->lblGoToHome;
+}
+
+links::Referral FarewellWindow::hints()
+{
+    // The texts the design gives the boxes, so that the hints share their
+    // translations.
+    return {
+        .name = tr("Your Name"),
+        .email = tr("Your Email Address"),
+        .message = tr("Your Message"),
+        .friendName = tr("Friend's Name"),
+        .friendEmail = tr("Friend's Email Address"),
+    };
+}
+
+std::array<std::pair<QWidget *, QString>, 5> FarewellWindow::boxesWithHints() const
+{
+    links::Referral hint = hints();
+    return {{
+        {m_ui->txtName, std::move(hint.name)},
+        {m_ui->txtEmail, std::move(hint.email)},
+        {m_ui->txtMessage, std::move(hint.message)},
+        {m_ui->txtFriendName, std::move(hint.friendName)},
+        {m_ui->txtFriendEmail, std::move(hint.friendEmail)},
+    }};
 }
 
 void FarewellWindow::limitLengths()
@@ -136,7 +154,7 @@ void FarewellWindow::load()
     m_ui->picFarewellIcon->setPicture(artwork::applicationIcon().pixmap(32, 32));
     m_services.random.seedFromClock();
     const auto appeal = links::kFarewellAppeals[size_t(links::appealNumber(m_services.random.draw()))];
-    m_ui->Label2->setText(catalogueText("FarewellAppeals", appeal));
+    appealLabel()->setText(catalogueText("FarewellAppeals", appeal));
 }
 
 void FarewellWindow::showEvent(QShowEvent *event)
@@ -160,9 +178,9 @@ void FarewellWindow::closeEvent(QCloseEvent *event)
 void FarewellWindow::visitDiscussionBoard()
 {
     // Acts when the box becomes checked, and clears the check again.
-    if (!m_ui->Check1->isChecked())
+    if (!discussionBoardBox()->isChecked())
         return;
-    m_ui->Check1->setChecked(false);
+    discussionBoardBox()->setChecked(false);
     ui::openPage(links::WebPage::Home);
 }
 
@@ -175,12 +193,7 @@ void FarewellWindow::referAFriend()
         links::trimBlanks(m_ui->txtFriendName->text()),
         links::trimBlanks(m_ui->txtFriendEmail->text()),
     };
-    const links::Referral placeholders{
-        placeholderOf("txtName"),       placeholderOf("txtEmail"),
-        placeholderOf("txtMessage"),    placeholderOf("txtFriendName"),
-        placeholderOf("txtFriendEmail"),
-    };
-    const links::ReferralProblem problem = links::referralProblem(referral, placeholders);
+    const links::ReferralProblem problem = links::referralProblem(referral, hints());
     if (problem != links::ReferralProblem::None) {
         m_services.boxes.critical(this, problemText(problem));
         return;
@@ -200,14 +213,15 @@ bool FarewellWindow::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        const QString placeholder = placeholderOf(watched->objectName().toLatin1().constData());
-        if (placeholder.isEmpty())
-            break;
-        const QString trimmed = links::trimBlanks(textOf(watched));
-        if (event->type() == QEvent::FocusIn && trimmed == placeholder)
-            watched->setProperty("text", QString());
-        else if (event->type() == QEvent::FocusOut && trimmed.isEmpty())
-            watched->setProperty("text", placeholder);
+        for (const auto &[box, hint] : boxesWithHints()) {
+            if (box != watched)
+                continue;
+            const QString trimmed = links::trimBlanks(textOf(box));
+            if (event->type() == QEvent::FocusIn && trimmed == hint)
+                box->setProperty("text", QString());
+            else if (event->type() == QEvent::FocusOut && trimmed.isEmpty())
+                box->setProperty("text", hint);
+        }
         break;
     }
     case QEvent::KeyPress:

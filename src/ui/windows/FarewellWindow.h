@@ -2,12 +2,20 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class FarewellWindow;
 }
+namespace links {
+struct Referral;
+}
 struct Services;
+class LinkLabel;
+class QCheckBox;
+class QLabel;
 
 // The exit window, shown when the user closes the main or the result window:
 // a farewell with one of four appeals, a refer-a-friend form and links.
@@ -36,6 +44,16 @@ private:
     void showLimitReached(QWidget *box, int limit);
     void referAFriend();
     void visitDiscussionBoard();
+
+    // The hint each box of the form shows while empty.
+    static links::Referral hints();
+    // The boxes of the form, each with its hint.
+    std::array<std::pair<QWidget *, QString>, 5> boxesWithHints() const;
+
+    // Designed controls whose design names say little of what they are.
+    QLabel *appealLabel() const;
+    QCheckBox *discussionBoardBox() const;
+    LinkLabel *otherSoftwareLink() const;
 
     const std::unique_ptr<Ui::FarewellWindow> m_ui;
     Services &m_services;

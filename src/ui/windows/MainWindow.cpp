@@ -6,6 +6,8 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/windows/AboutDialog.h"
+#include "ui/access/HighContrast.h"
+#include "ui/access/KeyboardAccess.h"
 #include "ui/artwork/TechniquePictures.h"
 #include "ui/desktop/LanguageMenu.h"
 #include "ui/desktop/PageLinks.h"
@@ -14,6 +16,8 @@
 #include "ui/design/WindowDesign.h"
 
 #include <QCloseEvent>
+
+using links::WebPage;
 
 MainWindow::MainWindow(Services &services, QWidget *parent)
     : QMainWindow(parent)
@@ -25,6 +29,9 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     auto *images = new TechniquePictures(m_ui->fraShiatsu);
     images->setObjectName(QStringLiteral("IMGList"));
     ui::finishDesign(this);
+    prepareKeyboard();
+    describePanel();
+    ui::HighContrast::addMenuEntry(m_ui->mnuHighContrast);
 
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &MainWindow::proceedWithChosenMethod);
     connect(m_ui->cmdReflexologyBack, &QPushButton::clicked, this, &MainWindow::showMethodChoice);
@@ -34,7 +41,14 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     connect(m_ui->mnuProceed, &QAction::triggered, this, &MainWindow::runFirstFileEntry);
     connect(m_ui->mnuExit, &QAction::triggered, this, &MainWindow::close);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &AboutDialog::showModal);
-    ui::connectPageLinks(this);
+    ui::linkToPage(discussionBoardLink(), WebPage::Home);
+    ui::linkToPage(m_ui->mnuVisit, WebPage::Home);
+    ui::linkToPage(m_ui->mnuOnline, WebPage::OnlineHelp);
+    ui::linkToPage(m_ui->mnuUpdate, WebPage::Download);
+    ui::linkToPage(m_ui->mnuDonate, WebPage::Donate);
+    ui::linkToPage(m_ui->lblFullBrand, WebPage::FullyBranded);
+    ui::linkToPage(makeMoneyOnlineEntry(), WebPage::FullyBranded);
+    ui::linkToPage(m_ui->lblCobrand, WebPage::CoBrand);
     ui::connectLanguageMenu(m_ui->mnuLanguage, [this](const QString &choice) { emit languageChosen(choice); });
 
     // A search result opens as picking its entry and pressing the lookup
@@ -53,6 +67,60 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+LinkLabel *MainWindow::discussionBoardLink() const
+{
+    return m_ui->Label61;
+}
+
+QAction *MainWindow::makeMoneyOnlineEntry() const
+{
+    return m_ui->mm;
+}
+
+void MainWindow::prepareKeyboard()
+{
+    // Enter on a panel presses its main button.
+    ui::pressOnEnter(m_ui->fraMain, m_ui->cmdProceed);
+    ui::pressOnEnter(m_ui->fraReflexology, m_ui->cmdEffectedPart);
+    ui::pressOnEnter(m_ui->fraShiatsu, m_ui->cmdGetMessageTechnique);
+    connect(m_ui->panelStack, &QStackedWidget::currentChanged, this, &MainWindow::followPanel);
+    // The keyboard starts on the chosen method, not on the banner link that
+    // comes first in order.
+    m_ui->OptShiatsuSelfMassage->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::followPanel()
+{
+    describePanel();
+    // The focus moves with the panel, onto its picker (or the chosen method),
+    // when it was left on the panel that went behind.
+    QWidget *shown = m_ui->panelStack->currentWidget();
+    QWidget *focus = focusWidget();
+    if (focus && shown->isAncestorOf(focus))
+        return;
+    if (shown == m_ui->fraReflexology)
+        m_ui->cmbDiseaseName->setFocus(Qt::OtherFocusReason);
+    else if (shown == m_ui->fraShiatsu)
+        m_ui->cmbShiatsuList->setFocus(Qt::OtherFocusReason);
+    else if (m_ui->optReflexology->isChecked())
+        m_ui->optReflexology->setFocus(Qt::OtherFocusReason);
+    else
+        m_ui->OptShiatsuSelfMassage->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::describePanel()
+{
+    // The windows share one title: the description tells a screen reader's
+    // user which window this is, and what it asks for now.
+    QWidget *panel = m_ui->panelStack->currentWidget();
+    if (panel == m_ui->fraReflexology)
+        setAccessibleDescription(tr("Main window: choose an ailment"));
+    else if (panel == m_ui->fraShiatsu)
+        setAccessibleDescription(tr("Main window: choose a goal"));
+    else
+        setAccessibleDescription(tr("Main window: choose Reflexology or Shiatsu Self Massage"));
+}
 
 void MainWindow::load()
 {
@@ -122,6 +190,7 @@ void MainWindow::writePickerEntries()
 void MainWindow::retranslate()
 {
     m_ui->retranslateUi(this);
+    describePanel();
     nameFirstFileEntry();
     writePickerEntries();
     if (isVisible())

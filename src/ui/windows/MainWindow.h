@@ -17,11 +17,16 @@ namespace shiatsu {
 struct ShiatsuGoal;
 }
 struct Services;
+class LinkLabel;
+class QAction;
 
 // The main window: the choice of method, the ailment picker and the goal
 // picker, three panels in one place with one of them in front. Its load asks
 // the update question (if due) and fills the pickers. A lookup hands the
 // picked ailment or goal upward; the window does not know who shows it.
+//
+// A screen reader on an AT-SPI desktop reads a picker as its entry: hidden
+// labels of the design, the pickers' buddies, say what each one picks.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -57,9 +62,16 @@ private:
     void lookUpAilment();
     void lookUpGoal();
     void showPanel(QWidget *panel);
+    void prepareKeyboard();
+    void followPanel();
+    void describePanel();
     void nameFirstFileEntry();
     void writePickerEntries();
     void retranslate();
+
+    // Designed controls whose design names say little of what they are.
+    LinkLabel *discussionBoardLink() const;
+    QAction *makeMoneyOnlineEntry() const;
 
     const std::unique_ptr<Ui::MainWindow> m_ui;
     Services &m_services;

@@ -6,6 +6,7 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
 #include "ui/windows/AboutDialog.h"
+#include "ui/access/HighContrast.h"
 #include "ui/access/ResultDescriptions.h"
 #include "ui/chart/ChartPointCard.h"
 #include "ui/chart/ChartSpot.h"
@@ -42,8 +43,9 @@ ResultWindow::ResultWindow(Services &services, QWidget *parent)
     m_labels = {m_ui->lblReflexPoints1, m_ui->lblReflexPoints2, m_ui->lblReflexPoints3,
                 m_ui->lblReflexPoints4, m_ui->lblReflexPoints5, m_ui->lblReflexPoints6,
                 m_ui->lblReflexPoints7, m_ui->lblReflexPoints8};
-    m_charts = {m_ui->Picture1, m_ui->Picture2, m_ui->Picture3, m_ui->Picture6};
+    m_charts = {rightSoleChart(), leftSoleChart(), footSidesChart(), handChart()};
     ui::finishDesign(this);
+    ui::HighContrast::addMenuEntry(m_ui->mnuHighContrast);
 
     connect(m_ui->CmdBaCk, &QPushButton::clicked, this, &ResultWindow::backRequested);
     connect(m_ui->mnuFileBack, &QAction::triggered, this, &ResultWindow::backRequested);
@@ -55,7 +57,13 @@ ResultWindow::ResultWindow(Services &services, QWidget *parent)
     connect(m_ui->mnuPrint, &QAction::triggered, this, &ResultWindow::printSheet);
     connect(m_ui->mnuPrintPreview, &QAction::triggered, this, &ResultWindow::previewSheet);
     connect(m_ui->mnuExportPdf, &QAction::triggered, this, &ResultWindow::exportSheetAsPdf);
-    ui::connectPageLinks(this);
+    ui::linkToPage(discussionBoardLink(), links::WebPage::Home);
+    ui::linkToPage(m_ui->mnuVisit, links::WebPage::Home);
+    ui::linkToPage(m_ui->mnuOnline, links::WebPage::OnlineHelp);
+    ui::linkToPage(m_ui->mnuUpdate, links::WebPage::Download);
+    ui::linkToPage(m_ui->mnuDonate, links::WebPage::Donate);
+    ui::linkToPage(m_ui->lblFullBrand, links::WebPage::FullyBranded);
+    ui::linkToPage(makeMoneyOnlineEntry(), links::WebPage::FullyBranded);
     ui::connectLanguageMenu(m_ui->mnuLanguage, [this](const QString &choice) { emit languageChosen(choice); });
 
     // Enter and Esc press the Foot Chart button, whatever has the focus.
@@ -93,6 +101,46 @@ ResultWindow::ResultWindow(Services &services, QWidget *parent)
 
 ResultWindow::~ResultWindow() = default;
 
+ChartView *ResultWindow::rightSoleChart() const
+{
+    return m_ui->Picture1;
+}
+
+ChartView *ResultWindow::leftSoleChart() const
+{
+    return m_ui->Picture2;
+}
+
+ChartView *ResultWindow::footSidesChart() const
+{
+    return m_ui->Picture3;
+}
+
+ChartView *ResultWindow::handChart() const
+{
+    return m_ui->Picture6;
+}
+
+QFrame *ResultWindow::bannerBand() const
+{
+    return m_ui->Frame2;
+}
+
+TitledPanel *ResultWindow::reflexPointPanel() const
+{
+    return m_ui->Frame4;
+}
+
+LinkLabel *ResultWindow::discussionBoardLink() const
+{
+    return m_ui->Label61;
+}
+
+QAction *ResultWindow::makeMoneyOnlineEntry() const
+{
+    return m_ui->mm;
+}
+
 void ResultWindow::showAilment(const reflexology::Ailment &ailment)
 {
     m_ailment = &ailment;
@@ -111,7 +159,8 @@ void ResultWindow::writeAilmentTexts()
     m_ui->txtEffectedArea->setText(catalogueLines("Ailments", ailment.affectedAreas, QLatin1String("\r\n")));
     for (size_t i = 0; i < ailment.reflexPoints.size() && i < m_labels.size(); ++i)
         m_labels[i]->setText(catalogueText("ReflexPoints", ailment.reflexPoints[i]));
-    ui::describeAilment(this, ailment);
+    // The windows share one title: the description says what this one shows.
+    setAccessibleDescription(ui::ailmentDescription(ailment));
 }
 
 void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
@@ -123,7 +172,7 @@ void ResultWindow::showGoal(const shiatsu::ShiatsuGoal &goal)
         m_ui->sstabTech->setVisible(true);
     }
     showPictureAndMeridians(goal.techniques[0]);
-    ui::describeTechnique(this, goal, 0);
+    describeTechnique(0);
     m_ui->resultStack->setCurrentWidget(m_ui->fraShiatsuResult);
     // The technique picture is no chart.
     m_ui->mnuZoomChart->setEnabled(false);
@@ -143,15 +192,27 @@ void ResultWindow::writeGoalTexts()
         m_ui->lblMassageTechnique->setText(catalogueLines("Goals", first.steps, paragraphs));
         m_ui->lblEffects->setText(catalogueLines("Goals", first.effects, paragraphs));
     }
-    ui::describeGoal(this, *m_goal);
+    setAccessibleDescription(ui::goalDescription(*m_goal));
 }
 
 void ResultWindow::showTechniqueOfTab(int tab)
 {
     if (m_goal && m_goal->techniques.size() == 2 && (tab == 0 || tab == 1)) {
         showPictureAndMeridians(m_goal->techniques[size_t(tab)]);
-        ui::describeTechnique(this, *m_goal, tab);
+        describeTechnique(tab);
     }
+}
+
+void ResultWindow::describeTechnique(int technique)
+{
+    if (!m_goal || technique < 0 || size_t(technique) >= m_goal->techniques.size())
+        return;
+    const shiatsu::MassageTechnique &shown = m_goal->techniques[size_t(technique)];
+    m_ui->picMassageTechnique->setAccessibleName(ui::techniquePictureName(*m_goal, technique));
+    m_ui->picMassageTechnique->setAccessibleDescription(ui::techniquePictureDescription(shown));
+    Disc *const circles[] = {m_ui->shpColorOne, m_ui->shpColorTwo};
+    for (size_t i = 0; i < std::size(circles) && i < shown.meridians.size(); ++i)
+        circles[i]->setAccessibleName(ui::meridianCircleName(*shown.meridians[i]));
 }
 
 void ResultWindow::showPictureAndMeridians(const shiatsu::MassageTechnique &technique)
@@ -201,10 +262,8 @@ void ResultWindow::retranslate()
         writeGoalTexts();
     if (m_technique) {
         writeMeridianNames();
-        if (m_goal) {
-            const auto &techniques = m_goal->techniques;
-            ui::describeTechnique(this, *m_goal, m_technique == &techniques[0] ? 0 : 1);
-        }
+        if (m_goal)
+            describeTechnique(m_technique == &m_goal->techniques[0] ? 0 : 1);
     }
     if (!m_ui->cmdFootChart->toolTip().isEmpty())
         m_ui->cmdFootChart->setToolTip(tr("Click here to see the reflex points on Foot Chart"));
@@ -321,9 +380,9 @@ void ResultWindow::showChartInFrontZoomed()
         return;
     const bool hands = m_ui->chartStack->currentWidget() == m_ui->frmHandChart;
     if (hands)
-        m_zoom->showPage(m_ui->frmHandChart->title(), {m_ui->Picture6});
+        m_zoom->showPage(m_ui->frmHandChart->title(), {handChart()});
     else
-        m_zoom->showPage(m_ui->frmFootChart->title(), {m_ui->Picture1, m_ui->Picture2, m_ui->Picture3});
+        m_zoom->showPage(m_ui->frmFootChart->title(), {rightSoleChart(), leftSoleChart(), footSidesChart()});
     // The points the result window offers with this chart.
     QList<ChartZoomWindow::Point> points;
     for (size_t i = 0; i < m_labels.size(); ++i) {
@@ -340,9 +399,9 @@ void ResultWindow::watchPointerMoves()
     for (QWidget *child : m_ui->clientArea->findChildren<QWidget *>())
         child->setAttribute(Qt::WA_NoMousePropagation);
 
-    QWidget *clearingAreas[] = {m_ui->clientArea,   m_ui->Frame2,   m_ui->Frame4,
-                                m_ui->frmFootChart, m_ui->frmHandChart, m_ui->Picture2,
-                                m_ui->Picture3,     m_ui->Picture6};
+    QWidget *clearingAreas[] = {m_ui->clientArea,   bannerBand(),       reflexPointPanel(),
+                                m_ui->frmFootChart, m_ui->frmHandChart, leftSoleChart(),
+                                footSidesChart(),   handChart()};
     for (QWidget *area : clearingAreas) {
         area->setMouseTracking(true);
         area->installEventFilter(this);
@@ -355,8 +414,9 @@ void ResultWindow::watchPointerMoves()
         button->setMouseTracking(true);
         button->installEventFilter(this);
     }
-    // A double-click on a chart zooms it; Picture1 answers nothing else.
-    m_ui->Picture1->installEventFilter(this);
+    // A double-click on a chart zooms it; the right sole's chart answers
+    // nothing else.
+    rightSoleChart()->installEventFilter(this);
 }
 
 bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
@@ -366,7 +426,7 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
         openChartZoom();
         return true;
     }
-    if (event->type() != QEvent::MouseMove || watched == m_ui->Picture1)
+    if (event->type() != QEvent::MouseMove || watched == rightSoleChart())
         return QMainWindow::eventFilter(watched, event);
 
     if (watched == m_ui->cmdFootChart) {

@@ -24,8 +24,12 @@ class ChartSpot;
 class ChartView;
 class ChartZoomWindow;
 class ReflexPointList;
+class LinkLabel;
+class QAction;
+class QFrame;
 class QLabel;
 class QPrinter;
+class TitledPanel;
 class TreatmentSheet;
 
 // The result window: the reflexology result (reflex points, foot and hand
@@ -34,9 +38,10 @@ class TreatmentSheet;
 // design state, and shows one ailment or one goal for its whole life.
 //
 // Resting the pointer on a reflex-point label lights that point's spots on
-// both charts; moving on over the window's background, the reflex-point
-// panel, a chart panel or the pictures Picture2, Picture3 and Picture6
-// clears them. Everything else keeps them lit.
+// both charts; moving on over the window's background, the banner band, the
+// reflex-point panel, a chart panel, or the charts of the left sole, the
+// foot's sides and the hands clears them. Everything else (the right sole's
+// chart among them) keeps them lit.
 //
 // Clicking a chart names the reflex point there and lists its ailments
 // (ChartPointCard); the search field in the menu bar's corner finds any
@@ -105,6 +110,9 @@ private:
     void showLabelsOfPointsWithoutHandSpots(bool visible);
     void showTechniqueOfTab(int tab);
     void showPictureAndMeridians(const shiatsu::MassageTechnique &technique);
+    // Names the technique picture and meridian circles for technique 0 or 1
+    // of the goal shown.
+    void describeTechnique(int technique);
     void writeAilmentTexts();
     void writeGoalTexts();
     void writeMeridianNames();
@@ -116,6 +124,15 @@ private:
     std::unique_ptr<TreatmentSheet> sheet() const;
     void paintSheet(QPrinter *printer);
 
+    // Designed controls whose design names say little of what they are.
+    ChartView *rightSoleChart() const;
+    ChartView *leftSoleChart() const;
+    ChartView *footSidesChart() const;
+    ChartView *handChart() const;
+    QFrame *bannerBand() const;
+    TitledPanel *reflexPointPanel() const;
+    LinkLabel *discussionBoardLink() const;
+    QAction *makeMoneyOnlineEntry() const;
 
     Services &m_services;
     const std::unique_ptr<Ui::ResultWindow> m_ui;

@@ -1,12 +1,14 @@
 // What a screen reader learns of the windows: a name for every control a
-// person reads or operates, charts whose reflex points say whether they are
-// lit, nothing hidden, empty or covered, and windows told apart by their
-// descriptions.
+// person reads or operates, in the language spoken, charts whose reflex
+// points say whether they are lit, nothing hidden, empty or covered, and
+// windows told apart by their descriptions.
 
 #include "Browser.h"
 #include "ProgramTest.h"
 #include "TestMain.h"
 
+#include "app/Translation.h"
+#include "reflexology/AilmentCatalogue.h"
 #include "ui/windows/AboutDialog.h"
 #include "ui/chart/ChartSpot.h"
 #include "ui/chart/ChartView.h"
@@ -84,13 +86,58 @@ QAccessibleInterface *childNamed(QAccessibleInterface *iface, const QString &nam
     return nullptr;
 }
 
+// What a row checks of a control: its accessible name, the name of the
+// label it is labelled by (a picker, which AT-SPI reads as its entry), the
+// description (of a window), the hint of an empty box.
+enum class Said { Name, Label, Description, Hint };
+
+// The texts of the designs a screen reader says, in one language: the
+// translations as the translation files give them.
+struct SpokenTexts {
+    const char *language;
+    const char *methodChoice, *ailment, *goal;
+    const char *neckPainPoints, *diseaseRelatedTo, *affectedAreas;
+    const char *techniqueAndEffects, *techniques, *effects;
+    const char *programIcon, *aboutWindow, *exitWindow;
+    const char *yourName, *yourEmail, *friendsName, *friendsEmail, *yourMessage;
+};
+
+constexpr SpokenTexts kSpoken[] = {
+    {"en", "Main window: choose Reflexology or Shiatsu Self Massage", "Ailment", "Goal",
+     "Reflexology points for NECK PAIN", "Disease Related To", "Affected Areas",
+     "Technique and effects", "Massage techniques", "Effects of the techniques",
+     "Program icon", "About this program", "Exit window: refer a friend, visit the discussion board, or exit",
+     "Your Name", "Your Email Address", "Friend's Name", "Friend's Email Address", "Your Message"},
+    {"de", "Hauptfenster: Reflexologie oder Shiatsu-Selbstmassage wählen", "Leiden", "Ziel",
+     "Reflexzonen für NACKENSCHMERZEN", "Gehört zu", "Betroffene Bereiche",
+     "Technik und Wirkungen", "Massagetechniken", "Wirkungen der Techniken",
+     "Programmsymbol", "Über dieses Programm",
+     "Abschiedsfenster: einen Freund empfehlen, das Diskussionsforum besuchen oder beenden",
+     "Ihr Name", "Ihre E-Mail-Adresse", "Name des Freundes", "E-Mail-Adresse des Freundes", "Ihre Nachricht"},
+    {"fr", "Fenêtre principale : choisir Réflexologie ou Automassage shiatsu", "Trouble", "Objectif",
+     "Points réflexes pour DOULEUR AU COU", "Domaine", "Zones concernées",
+     "Technique et effets", "Techniques de massage", "Effets des techniques",
+     "Icône du programme", "À propos de ce programme",
+     "Fenêtre de sortie : recommander à un ami, visiter le forum de discussion ou quitter",
+     "Votre nom", "Votre adresse e-mail", "Nom de l'ami", "Adresse e-mail de l'ami", "Votre message"},
+    {"es", "Ventana principal: elegir Reflexología o Automasaje shiatsu", "Dolencia", "Objetivo",
+     "Puntos reflejos para DOLOR DE CUELLO", "Relacionada con", "Zonas afectadas",
+     "Técnica y efectos", "Técnicas de masaje", "Efectos de las técnicas",
+     "Icono del programa", "Acerca de este programa",
+     "Ventana de salida: recomendar a un amigo, visitar el foro de discusión o salir",
+     "Su nombre", "Su correo electrónico", "Nombre del amigo", "Correo del amigo", "Su mensaje"},
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Said)
 
 class TestAccessibility : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void everyControlHasAName_data();
     void everyControlHasAName();
     void chartExposesItsPointsAndWhetherTheyAreLit();
@@ -99,13 +146,24 @@ private slots:
     void techniquePictureAndCircles();
     void windowsAreToldApart();
     void linksAreLinks();
+    void designedNamesFollowTheLanguage_data();
+    void designedNamesFollowTheLanguage();
 
 private:
     // The window of a row: "main", "ailment", "goal", "reflexology",
     // "shiatsu1", "shiatsu2", "about", "exit".
     QWidget *showWindow(const QString &which);
     std::unique_ptr<AboutDialog> m_about;
+    std::unique_ptr<QWidget> m_window;
 };
+
+void TestAccessibility::cleanup()
+{
+    m_window.reset();
+    m_about.reset();
+    ProgramTest::cleanup();
+    app::installTranslation(QStringLiteral("en"));
+}
 
 QWidget *TestAccessibility::showWindow(const QString &which)
 {
@@ -352,6 +410,104 @@ void TestAccessibility::linksAreLinks()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(browser.opened.size(), 1);
+}
+
+void TestAccessibility::designedNamesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window"); // "main", "reflexology", "about" or "exit"
+    QTest::addColumn<QString>("control"); // empty for the window itself
+    QTest::addColumn<Said>("said");
+    QTest::addColumn<QString>("expected");
+
+    for (const SpokenTexts &t : kSpoken) {
+        const auto row = [&t](const char *what, const char *window, const char *control, Said said,
+                              const char *expected) {
+            QTest::addRow("%s: %s", t.language, what)
+                << QString::fromLatin1(t.language) << QString::fromLatin1(window) << QString::fromLatin1(control)
+                << said << QString::fromUtf8(expected);
+        };
+        row("main window", "main", "", Said::Description, t.methodChoice);
+        row("ailment picker", "main", "cmbDiseaseName", Said::Name, t.ailment);
+        row("ailment picker's label", "main", "cmbDiseaseName", Said::Label, t.ailment);
+        row("goal picker", "main", "cmbShiatsuList", Said::Name, t.goal);
+        row("goal picker's label", "main", "cmbShiatsuList", Said::Label, t.goal);
+        row("result window, told at run time", "reflexology", "", Said::Description, t.neckPainPoints);
+        row("body system box", "reflexology", "txtDiseaseRelatedTo", Said::Name, t.diseaseRelatedTo);
+        row("affected areas box", "reflexology", "txtEffectedArea", Said::Name, t.affectedAreas);
+        row("technique and effects tabs", "reflexology", "sstabMain", Said::Name, t.techniqueAndEffects);
+        row("technique tabs", "reflexology", "sstabTech", Said::Name, t.techniques);
+        row("effects tabs", "reflexology", "sstabEffects", Said::Name, t.effects);
+        row("about window", "about", "", Said::Description, t.aboutWindow);
+        row("about window's icon", "about", "picIcon", Said::Name, t.programIcon);
+        row("exit window", "exit", "", Said::Description, t.exitWindow);
+        row("exit window's icon", "exit", "picFarewellIcon", Said::Name, t.programIcon);
+        row("name box", "exit", "txtName", Said::Name, t.yourName);
+        row("name box's hint", "exit", "txtName", Said::Hint, t.yourName);
+        row("e-mail box", "exit", "txtEmail", Said::Name, t.yourEmail);
+        row("e-mail box's hint", "exit", "txtEmail", Said::Hint, t.yourEmail);
+        row("friend's name box", "exit", "txtFriendName", Said::Name, t.friendsName);
+        row("friend's name box's hint", "exit", "txtFriendName", Said::Hint, t.friendsName);
+        row("friend's e-mail box", "exit", "txtFriendEmail", Said::Name, t.friendsEmail);
+        row("friend's e-mail box's hint", "exit", "txtFriendEmail", Said::Hint, t.friendsEmail);
+        row("message box", "exit", "txtMessage", Said::Name, t.yourMessage);
+    }
+}
+
+void TestAccessibility::designedNamesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(Said, said);
+    QFETCH(QString, expected);
+
+    // The main and result windows stay open across a change of language:
+    // made in another language, they are switched. The about and exit
+    // windows offer no choice of language; each is made anew when it opens.
+    const QString before = language == QLatin1String("en") ? QStringLiteral("de") : QStringLiteral("en");
+    const bool stays = window == QLatin1String("main") || window == QLatin1String("reflexology");
+    app::installTranslation(stays ? before : language);
+    QWidget *shown = nullptr;
+    if (window == QLatin1String("main")) {
+        m_window = std::make_unique<MainWindow>(fakes().services);
+        shown = m_window.get();
+    } else if (window == QLatin1String("reflexology")) {
+        auto result = std::make_unique<ResultWindow>(fakes().services);
+        result->showAilment(*reflexology::ailmentAt(kNeckPain));
+        shown = result.get();
+        m_window = std::move(result);
+    } else if (window == QLatin1String("about")) {
+        m_window = std::make_unique<AboutDialog>();
+        shown = m_window.get();
+    } else {
+        m_window = std::make_unique<FarewellWindow>(fakes().services);
+        shown = m_window.get();
+    }
+    if (stays) {
+        app::installTranslation(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+
+    QWidget *target = control.isEmpty() ? shown : ::control(shown, qPrintable(control));
+    switch (said) {
+    case Said::Name:
+        QCOMPARE(target->accessibleName(), expected);
+        break;
+    case Said::Label: {
+        QStringList labels;
+        for (const auto &[label, relation] : accessible(target)->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList{expected});
+        break;
+    }
+    case Said::Description:
+        QCOMPARE(accessible(target)->text(QAccessible::Description), expected);
+        break;
+    case Said::Hint:
+        QCOMPARE(::control<QLineEdit>(shown, qPrintable(control))->placeholderText(), expected);
+        break;
+    }
 }
 
 ZANTOR_TEST_MAIN(TestAccessibility)
