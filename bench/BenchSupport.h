@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 #include "Fixtures.h"
+#include "ProgramTest.h"
 
 #include "app/Navigator.h"
 #include "ui/windows/MainWindow.h"
@@ -34,11 +35,12 @@ inline void reportMedian(const QList<double> &milliseconds)
     QTest::setBenchmarkResult(median(milliseconds), QTest::WalltimeMilliseconds);
 }
 
-// Windows discarded by the last step are deleted and the events they left
-// are handled, before the next run is timed.
+// As the tests settle (windows discarded by the last step deleted), and the
+// events those steps left handled too, so that none lands in the next run's
+// time.
 inline void settle()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProgramTest::settle();
     QCoreApplication::processEvents();
 }
 
