@@ -98,7 +98,7 @@ class Program:
         """Its first window of this role and/or title, once it shows; `what`
         names it in the message when it never does."""
         if what is None:
-            what = " ".join(part for part in (role, repr(name) if name else None) if part) or "a window"
+            what = " ".join(word for word in (role, repr(name) if name else None) if word) or "a window"
         return wait_for(lambda: self.windows(role, name), timeout, what=f"{what} of {self!r}")[0]
 
     # Input and pixels, on its desktop -----------------------------------------------

@@ -157,7 +157,7 @@ def run_roads(roads, args=None, desktop=None, env=None, shots=None, shot_prefix=
     """Runs the table `roads` of (name, function(road)) pairs, or only those
     whose names contain one of `only`; returns the exit code."""
     chosen = [(name, road) for name, road in roads
-              if not only or any(part in name or part in slug(name) for part in only)]
+              if not only or any(wanted in name or wanted in slug(name) for wanted in only)]
     if not chosen:
         print(f"no road matches {' '.join(only)}; the roads are:\n  " + "\n  ".join(n for n, _ in roads))
         return 2
