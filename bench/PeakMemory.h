@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 // Prints the process's peak resident memory (VmHWM) to stderr, in KiB.
 inline void reportPeakMemory(const char *who)
 {
@@ -15,4 +17,13 @@ inline void reportPeakMemory(const char *who)
             std::fprintf(stderr, "%s peak memory:%s", who, line + 6);
     }
     std::fclose(status);
+}
+
+// The window is on screen: report and end at once, leaving the tear-down
+// out of the measurement.
+[[noreturn]] inline void reportPeakMemoryAndEnd(const char *who)
+{
+    reportPeakMemory(who);
+    std::fflush(stderr);
+    _exit(0);
 }

@@ -4,21 +4,10 @@
 
 #include "PeakMemory.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QWidget>
-
-// The window is on screen: report and end at once, leaving the tear-down
-// out of the measurement.
-static void shown(const char *who)
-{
-    reportPeakMemory(who);
-    std::fflush(stderr);
-    _exit(0);
-}
 
 int main(int argc, char *argv[])
 {
@@ -32,7 +21,7 @@ int main(int argc, char *argv[])
         bool eventFilter(QObject *, QEvent *event) override
         {
             if (event->type() == QEvent::Paint)
-                shown("bare window");
+                reportPeakMemoryAndEnd("bare window");
             return false;
         }
     } quitOnPaint;

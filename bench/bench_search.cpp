@@ -4,7 +4,7 @@
 // which happens once, at the first search. Medians through Qt Test's
 // benchmark output.
 
-#include "Controls.h"
+#include "BenchSupport.h"
 #include "TestMain.h"
 #include "TestServices.h"
 
@@ -16,17 +16,9 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kRuns = 200;
-
-double median(QList<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 } // namespace
 
@@ -68,7 +60,7 @@ void BenchSearch::keystroke()
         }
     }
     QVERIFY(control<SearchResultList>(main, "lstSearchResults")->count() > 0);
-    QTest::setBenchmarkResult(median(samples), QTest::WalltimeMilliseconds);
+    reportMedian(samples);
 }
 
 void BenchSearch::buildIndex()
@@ -81,7 +73,7 @@ void BenchSearch::buildIndex()
         samples << timer.nsecsElapsed() / 1e6;
         QVERIFY(!index.find(u"neck").isEmpty());
     }
-    QTest::setBenchmarkResult(median(samples), QTest::WalltimeMilliseconds);
+    reportMedian(samples);
 }
 
 ZANTOR_TEST_MAIN(BenchSearch)

@@ -3,7 +3,7 @@
 // moves that light or clear the chart spots. Each figure is the median of
 // many runs, reported through Qt Test's benchmark output.
 
-#include "Controls.h"
+#include "BenchSupport.h"
 #include "TestMain.h"
 #include "TestServices.h"
 
@@ -13,32 +13,15 @@
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/ResultWindow.h"
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int kRuns = 60;
 constexpr int kMoves = 2000;
-
-double median(QList<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // Renders the whole window now, as its first expose does.
 void paintNow(QWidget *window)
@@ -54,28 +37,12 @@ void moveOver(QWidget *widget, QPoint position)
     QApplication::sendEvent(widget, &move);
 }
 
-void click(QWidget *window, const char *button)
-{
-    control<QAbstractButton>(window, button)->click();
-}
-
-// The main window on its ailment panel with this ailment picked.
-void pickAilment(QWidget *main, int position)
-{
-    control<QRadioButton>(main, "optReflexology")->setChecked(true);
-    click(main, "cmdProceed");
-    control<QComboBox>(main, "cmbDiseaseName")->setCurrentIndex(position);
-}
-
-// The result window of NECK PAIN (nine spots), on screen.
+// The program started, and the result window of NECK PAIN (nine spots) on
+// screen.
 ResultWindow *neckPain(Navigator &navigator)
 {
     navigator.start();
-    pickAilment(navigator.mainWindow(), 16);
-    click(navigator.mainWindow(), "cmdEffectedPart");
-    settle();
-    ResultWindow *result = navigator.resultWindow();
-    return QTest::qWaitForWindowExposed(result) ? result : nullptr;
+    return lookUpAilment(navigator, kNeckPain);
 }
 
 // Times `handOver` from a main window made ready by `prepare` until the
@@ -116,12 +83,6 @@ private slots:
     void pointerMoveLights();
     void pointerMoveClears();
     void chartDrawnLarge();
-
-private:
-    void report(const QList<double> &milliseconds)
-    {
-        QTest::setBenchmarkResult(median(milliseconds), QTest::WalltimeMilliseconds);
-    }
 };
 
 void BenchWindows::createMainWindow()
@@ -139,21 +100,21 @@ void BenchWindows::createMainWindow()
         navigator.reset();
         settle();
     }
-    report(samples);
+    reportMedian(samples);
 }
 
 void BenchWindows::reflexologyHandOver()
 {
-    report(timeHandOvers([](MainWindow *main) { pickAilment(main, 11); }, // ANXIETY, all eight labels
-                         [](MainWindow *main) { click(main, "cmdEffectedPart"); }));
+    reportMedian(timeHandOvers([](MainWindow *main) { pickAilment(main, kAnxiety); }, // all eight labels
+                               [](MainWindow *main) { click(main, "cmdEffectedPart"); }));
 }
 
 void BenchWindows::shiatsuHandOver()
 {
-    report(timeHandOvers([](MainWindow *main) { click(main, "cmdProceed"); },
-                         [](MainWindow *main) {
-                             click(main, "cmdGetMessageTechnique"); // Concentration, two techniques
-                         }));
+    reportMedian(timeHandOvers([](MainWindow *main) { click(main, "cmdProceed"); },
+                               [](MainWindow *main) {
+                                   click(main, "cmdGetMessageTechnique"); // Concentration, two techniques
+                               }));
 }
 
 void BenchWindows::backFromResult()
@@ -174,7 +135,7 @@ void BenchWindows::backFromResult()
         samples << timer.nsecsElapsed() / 1e6;
         settle();
     }
-    report(samples);
+    reportMedian(samples);
 }
 
 void BenchWindows::pointerMoveLights()
@@ -194,7 +155,7 @@ void BenchWindows::pointerMoveLights()
         samples << timer.nsecsElapsed() / 1e6;
         QVERIFY(spot->isLit());
     }
-    report(samples);
+    reportMedian(samples);
 }
 
 void BenchWindows::pointerMoveClears()
@@ -215,7 +176,7 @@ void BenchWindows::pointerMoveClears()
         samples << timer.nsecsElapsed() / 1e6;
         QVERIFY(!spot->isLit());
     }
-    report(samples);
+    reportMedian(samples);
 }
 
 // A zoomed or printed chart is drawn from its vector artwork at every paint:
@@ -236,7 +197,7 @@ void BenchWindows::chartDrawnLarge()
         painter.end();
         samples << timer.nsecsElapsed() / 1e6;
     }
-    report(samples);
+    reportMedian(samples);
 }
 
 ZANTOR_TEST_MAIN(BenchWindows)

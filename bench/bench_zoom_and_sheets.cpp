@@ -5,7 +5,7 @@
 // Each figure is the median of many runs, reported through Qt Test's
 // benchmark output.
 
-#include "Controls.h"
+#include "BenchSupport.h"
 #include "TestMain.h"
 #include "TestServices.h"
 
@@ -18,46 +18,16 @@
 #include "ui/windows/ResultWindow.h"
 #include "ui/print/TreatmentSheet.h"
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int kRuns = 40;
 constexpr int kFrames = 60;
-
-double median(QList<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// NECK PAIN looked up, its result window on screen.
-ResultWindow *lookUpNeckPain(Navigator &navigator)
-{
-    MainWindow *main = navigator.mainWindow();
-    control<QRadioButton>(main, "optReflexology")->setChecked(true);
-    control<QPushButton>(main, "cmdProceed")->click();
-    control<QComboBox>(main, "cmbDiseaseName")->setCurrentIndex(16);
-    control<QPushButton>(main, "cmdEffectedPart")->click();
-    settle();
-    ResultWindow *result = navigator.resultWindow();
-    return QTest::qWaitForWindowExposed(result) ? result : nullptr;
-}
 
 // One repaint of the whole canvas, as the window system asks for it.
 void repaint(ChartZoomCanvas &canvas, QImage &frame)
@@ -78,12 +48,6 @@ private slots:
     void resizeAt2560x1600();
     void sharpDrawingAt2560x1600();
     void exportReflexologySheet();
-
-private:
-    void report(const QList<double> &milliseconds)
-    {
-        QTest::setBenchmarkResult(median(milliseconds), QTest::WalltimeMilliseconds);
-    }
 };
 
 void BenchZoomAndSheets::openZoomWindow()
@@ -93,7 +57,7 @@ void BenchZoomAndSheets::openZoomWindow()
     navigator.start();
     QList<double> samples;
     for (int i = 0; i < kRuns; ++i) {
-        ResultWindow *result = lookUpNeckPain(navigator);
+        ResultWindow *result = lookUpAilment(navigator, kNeckPain);
         QVERIFY(result);
         QElapsedTimer timer;
         timer.start();
@@ -104,7 +68,7 @@ void BenchZoomAndSheets::openZoomWindow()
         navigator.showMainWindowAgain();
         settle();
     }
-    report(samples);
+    reportMedian(samples);
 }
 
 void BenchZoomAndSheets::zoomStepAt2560x1600()
@@ -112,7 +76,7 @@ void BenchZoomAndSheets::zoomStepAt2560x1600()
     TestServices fakes;
     Navigator navigator(fakes.services);
     navigator.start();
-    ResultWindow *result = lookUpNeckPain(navigator);
+    ResultWindow *result = lookUpAilment(navigator, kNeckPain);
     QVERIFY(result);
     result->lightReflexPoint(1);
     // The foot chart: three pictures, the most to draw.
@@ -133,7 +97,7 @@ void BenchZoomAndSheets::zoomStepAt2560x1600()
         repaint(canvas, frame);
         samples << timer.nsecsElapsed() / 1e6;
     }
-    report(samples);
+    reportMedian(samples);
 }
 
 void BenchZoomAndSheets::resizeAt2560x1600()
@@ -141,7 +105,7 @@ void BenchZoomAndSheets::resizeAt2560x1600()
     TestServices fakes;
     Navigator navigator(fakes.services);
     navigator.start();
-    ResultWindow *result = lookUpNeckPain(navigator);
+    ResultWindow *result = lookUpAilment(navigator, kNeckPain);
     QVERIFY(result);
     ChartZoomCanvas canvas;
     canvas.setCharts({control<ChartView>(result, "Picture6")});
@@ -156,7 +120,7 @@ void BenchZoomAndSheets::resizeAt2560x1600()
         repaint(canvas, frame);
         samples << timer.nsecsElapsed() / 1e6;
     }
-    report(samples);
+    reportMedian(samples);
 }
 
 void BenchZoomAndSheets::sharpDrawingAt2560x1600()
@@ -164,7 +128,7 @@ void BenchZoomAndSheets::sharpDrawingAt2560x1600()
     TestServices fakes;
     Navigator navigator(fakes.services);
     navigator.start();
-    ResultWindow *result = lookUpNeckPain(navigator);
+    ResultWindow *result = lookUpAilment(navigator, kNeckPain);
     QVERIFY(result);
     ChartZoomCanvas canvas;
     canvas.setCharts({control<ChartView>(result, "Picture6")});
@@ -179,14 +143,14 @@ void BenchZoomAndSheets::sharpDrawingAt2560x1600()
         canvas.sharpen(); // what follows once the view rests
         samples << timer.nsecsElapsed() / 1e6;
     }
-    report(samples);
+    reportMedian(samples);
 }
 
 void BenchZoomAndSheets::exportReflexologySheet()
 {
     QTemporaryDir folder;
-    // ANXIETY: eight reflex points, the fullest sheet.
-    const TreatmentSheet sheet(*reflexology::ailmentAt(11), QDate(2026, 12, 12));
+    // Eight reflex points: the fullest sheet.
+    const TreatmentSheet sheet(*reflexology::ailmentAt(kAnxiety), QDate(2026, 12, 12));
     QList<double> samples;
     qint64 size = 0;
     for (int i = 0; i < kRuns / 2; ++i) {
@@ -199,7 +163,7 @@ void BenchZoomAndSheets::exportReflexologySheet()
         size = QFileInfo(path).size();
     }
     qInfo("PDF file size: %lld KiB", size / 1024);
-    report(samples);
+    reportMedian(samples);
 }
 
 ZANTOR_TEST_MAIN(BenchZoomAndSheets)

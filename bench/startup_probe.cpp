@@ -3,8 +3,6 @@
 
 #include "PeakMemory.h"
 
-#include <unistd.h>
-
 #include "app/Appearance.h"
 #include "app/PlatformCheck.h"
 #include "app/Program.h"
@@ -16,15 +14,6 @@
 #include <QWidget>
 
 static QString lockFilePath;
-
-// The window is on screen: report and end at once, leaving the tear-down
-// out of the measurement. The lock file stays, as the program leaves it.
-static void shown(const char *who)
-{
-    reportPeakMemory(who);
-    std::fflush(stderr);
-    _exit(0);
-}
 
 int main(int argc, char *argv[])
 {
@@ -42,7 +31,7 @@ int main(int argc, char *argv[])
         {
             if (event->type() == QEvent::Paint && watched->isWidgetType()
                 && static_cast<QWidget *>(watched)->window()->objectName() == QLatin1String("frmMain"))
-                shown("program");
+                reportPeakMemoryAndEnd("program"); // the lock file stays, as the program leaves it
             return false;
         }
     } quitOnFirstPaint;

@@ -20,10 +20,6 @@
 #include <QMouseEvent>
 #include <QTest>
 
-namespace {
-constexpr int kNeckPain = 16;
-}
-
 class TestPlatform : public ProgramTest
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "app/SingleInstanceGuard.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -141,38 +142,56 @@ void TestSingleInstance::lockOfAnEndedCopyIsFree()
 void TestSingleInstance::copiesStartedTogetherLeaveOne()
 {
     // Eight copies released at the same instant: exactly one gets the lock.
+    // Every copy keeps running, the winner holding its lock, until all have
+    // tried: however late the scheduler lets one try, it meets a running
+    // copy, as it would on a user's desktop.
     constexpr int kCopies = 8;
     int go[2];
     int report[2];
-    QVERIFY(pipe(go) == 0 && pipe(report) == 0);
+    int release[2];
+    QVERIFY(pipe(go) == 0 && pipe(report) == 0 && pipe(release) == 0);
+    const auto shut = [](int &fd) {
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+    };
     QList<pid_t> children;
+    // Whatever happens below, the copies still waiting are started, all are
+    // let go and reaped, and no pipe is left open.
+    const auto reap = qScopeGuard([&] {
+        for (int *fd : {&go[0], &go[1], &report[0], &report[1], &release[0], &release[1]})
+            shut(*fd);
+        for (pid_t pid : std::as_const(children))
+            waitpid(pid, nullptr, 0);
+    });
     for (int i = 0; i < kCopies; ++i) {
         const pid_t pid = fork();
         if (pid == 0) {
             close(go[1]);
             close(report[0]);
+            close(release[1]);
             char byte;
             (void)!read(go[0], &byte, 1); // all wait here until the pipe closes
             SingleInstanceGuard guard(m_lockPath);
             const char ok = guard.tryAcquire() ? '1' : '0';
             (void)!write(report[1], &ok, 1);
-            usleep(300 * 1000); // hold the lock while the others try
+            close(report[1]); // a copy that dies before reporting ends the parent's read
+            (void)!read(release[0], &byte, 1); // running, lock held, until the parent closes its end
             _exit(0);
         }
+        QVERIFY(pid > 0);
         children << pid;
     }
-    close(go[0]);
-    close(report[1]);
-    close(go[1]); // go
+    shut(go[0]);
+    shut(report[1]);
+    shut(release[0]);
+    shut(go[1]); // go
     int winners = 0;
     for (int i = 0; i < kCopies; ++i) {
         char ok = '0';
         QCOMPARE(read(report[0], &ok, 1), ssize_t(1));
         winners += ok == '1';
     }
-    close(report[0]);
-    for (pid_t pid : children)
-        waitpid(pid, nullptr, 0);
     QCOMPARE(winners, 1);
 }
 

@@ -40,16 +40,6 @@
 
 namespace {
 
-QString toQString(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // The areas whose pointer moves clear every spot.
 const QSet<QString> kClearingAreas{"clientArea", "Frame2", "Frame4", "frmFootChart", "frmHandChart",
                                    "Picture2", "Picture3", "Picture6"};
@@ -136,13 +126,13 @@ void TestSoak::randomActions()
     start();
     for (int step = 0; step < steps && clock.elapsed() < 90'000; ++step) {
         const QString action = act();
-        settle();
+        ProgramTest::settle();
         check(QStringLiteral("seed %1, step %2, after %3").arg(seed).arg(step).arg(action));
         if (QTest::currentTestFailed())
             return;
     }
     m_session.navigator.reset();
-    settle();
+    ProgramTest::settle();
 }
 
 QString TestSoak::act()
@@ -162,7 +152,7 @@ QString TestSoak::act()
             break;
         }
         QTest::mouseClick(control(farewell, "cmdClose"), Qt::LeftButton);
-        settle();
+        ProgramTest::settle();
         // EndApplication has discarded every window; the next run starts.
         const bool allGone = std::none_of(QApplication::topLevelWidgets().cbegin(),
                                           QApplication::topLevelWidgets().cend(),

@@ -56,6 +56,12 @@ class Desktop:
         self.xvfb.terminate()
         self.xvfb.wait(timeout=10)
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
+
     def run(self, *args, check=True):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True)
         if check and result.returncode != 0:
@@ -64,14 +70,17 @@ class Desktop:
 
     # Windows ------------------------------------------------------------------
 
-    def windows(self, role=None, pid=None):
-        """Visible top-level windows, by role (the design's name) and/or process."""
+    def windows(self, role=None, pid=None, name=None):
+        """Visible top-level windows, by role (the design's name), process
+        and/or title."""
         out = self.run("xdotool", "search", "--onlyvisible", "--name", ".", check=False)
         found = [int(w) for w in out.split()]
         if role is not None:
             found = [w for w in found if self.property(w, "WM_WINDOW_ROLE") == role]
         if pid is not None:
             found = [w for w in found if self.property(w, "_NET_WM_PID") == str(pid)]
+        if name is not None:
+            found = [w for w in found if self.run("xdotool", "getwindowname", str(w), check=False).strip() == name]
         return found
 
     def property(self, window, name):
@@ -183,6 +192,10 @@ class Sandbox:
         with open(browser, "w") as script:
             script.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{self.opened_file}"\n')
         os.chmod(browser, 0o755)
+
+    def settings_file(self):
+        """Where the program keeps this user's settings."""
+        return os.path.join(self.config, "Quillfen", "zantor-reflexology.ini")
 
     def env(self, base):
         env = dict(base, HOME=self.home, XDG_CONFIG_HOME=self.config,

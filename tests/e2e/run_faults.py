@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Faults a desktop program meets, against the built program in a real X server.
 
-    run_faults.py --program build/src/zantor-reflexology [row names...]
+    run_faults.py --program build/src/zantor-reflexology [ROAD...]
 
 Each row of the table prepares a home of its own (runtime folder, settings
 folder) in one faulty state, starts the program in it and says what must
@@ -13,21 +13,16 @@ nothing of what was typed reaches the program's standard error. Rows that need w
 file system, making a device) are skipped with the reason elsewhere.
 """
 
-import argparse
-import datetime
 import os
 import socket
 import stat
 import subprocess
 import sys
 import time
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Sandbox, twips, wait_for  # noqa: E402
-
-ARGS = None
-DESKTOP = None
+from desktop import Desktop, twips, wait_for  # noqa: E402
+from roads import arguments, run_roads  # noqa: E402
 
 LOCK = "zantor-reflexology.lock"
 # Well under the 30 s after which a lock that names nobody would count as
@@ -35,12 +30,8 @@ LOCK = "zantor-reflexology.lock"
 START_TIMEOUT = 15.0
 
 
-def settings_file(sandbox):
-    return os.path.join(sandbox.config, "Quillfen", "zantor-reflexology.ini")
-
-
 def settings_folder(sandbox):
-    folder = os.path.dirname(settings_file(sandbox))
+    folder = os.path.dirname(sandbox.settings_file())
     os.makedirs(folder, exist_ok=True)
     return folder
 
@@ -77,7 +68,7 @@ def dead_pid():
 
 # The rows ---------------------------------------------------------------------
 # prepare(case, sandbox) makes the fault; check(case, sandbox) runs once the
-# main window is up, and says what must still hold.
+# main window is up, and says what must still hold. `case` is the road.
 
 def lock_with(content):
     def prepare(case, sandbox):
@@ -117,41 +108,41 @@ def runtime_folder_unwritable(case, sandbox):
 
 def settings_lock_empty(case, sandbox):
     settings_folder(sandbox)
-    write(settings_file(sandbox) + ".lock")  # made just now: young, naming nobody
+    write(sandbox.settings_file() + ".lock")  # made just now: young, naming nobody
 
 
 def settings_lock_empty_check(case, sandbox):
     # Cleared, and the store used: the first start's date is written.
-    wait_for(lambda: os.path.isfile(settings_file(sandbox)), 5, what="the settings file")
-    case.assertFalse(os.path.exists(settings_file(sandbox) + ".lock"))
+    wait_for(lambda: os.path.isfile(sandbox.settings_file()), 5, what="the settings file")
+    case.assertFalse(os.path.exists(sandbox.settings_file() + ".lock"))
 
 
 def settings_lock_a_folder(case, sandbox):
-    os.makedirs(settings_file(sandbox) + ".lock")
+    os.makedirs(sandbox.settings_file() + ".lock")
 
 
 def settings_lock_a_folder_check(case, sandbox):
-    case.assertTrue(os.path.isdir(settings_file(sandbox) + ".lock"))
-    case.assertFalse(os.path.exists(settings_file(sandbox)))
+    case.assertTrue(os.path.isdir(sandbox.settings_file() + ".lock"))
+    case.assertFalse(os.path.exists(sandbox.settings_file()))
 
 
 def settings_a_fifo(case, sandbox):
     settings_folder(sandbox)
-    os.mkfifo(settings_file(sandbox))
+    os.mkfifo(sandbox.settings_file())
 
 
 def settings_a_fifo_check(case, sandbox):
-    case.assertTrue(stat.S_ISFIFO(os.lstat(settings_file(sandbox)).st_mode))
+    case.assertTrue(stat.S_ISFIFO(os.lstat(sandbox.settings_file()).st_mode))
 
 
 def settings_a_device(case, sandbox):
     need_root(case)
     settings_folder(sandbox)
-    os.mknod(settings_file(sandbox), 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+    os.mknod(sandbox.settings_file(), 0o666 | stat.S_IFCHR, os.makedev(1, 3))
 
 
 def settings_a_device_check(case, sandbox):
-    case.assertTrue(is_null_device(settings_file(sandbox)))
+    case.assertTrue(is_null_device(sandbox.settings_file()))
 
 
 def null_copy(sandbox):
@@ -162,12 +153,12 @@ def settings_a_link_to_a_device(case, sandbox):
     need_root(case)
     settings_folder(sandbox)
     os.mknod(null_copy(sandbox), 0o666 | stat.S_IFCHR, os.makedev(1, 3))
-    os.symlink(null_copy(sandbox), settings_file(sandbox))
+    os.symlink(null_copy(sandbox), sandbox.settings_file())
 
 
 def settings_a_link_to_a_device_check(case, sandbox):
     time.sleep(0.5)
-    case.assertTrue(os.path.islink(settings_file(sandbox)))
+    case.assertTrue(os.path.islink(sandbox.settings_file()))
     case.assertTrue(is_null_device(null_copy(sandbox)))  # still the device, not a small INI file
     case.assertEqual(sorted(os.listdir(sandbox.root)), ["bin", "home", "null", "runtime"])
 
@@ -210,147 +201,115 @@ BROKEN_DISPLAYS = [
 ]
 
 
-class Faults(unittest.TestCase):
-    def setUp(self):
-        self.processes = []
-        self.sandbox = Sandbox()
-
-    def tearDown(self):
-        for process in self.processes:
-            if process.poll() is None:
-                process.kill()
-            process.wait()
-        self.doCleanups()  # unmounts before the sandbox goes
-        self.sandbox.remove()
-        wait_for(lambda: not DESKTOP.windows(), 10, what="all windows to close")
-
-    def launch(self, env=None):
-        process = subprocess.Popen([ARGS.program], env=env or self.sandbox.env(DESKTOP.env),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        self.processes.append(process)
-        return process
-
-    def assert_starts(self, prepare, check):
-        prepare(self, self.sandbox)
-        process = self.launch()
-        main = wait_for(lambda: DESKTOP.windows("frmMain", pid=process.pid), START_TIMEOUT,
-                        what="the main window")
+def starts_despite(prepare, check):
+    """A road: the program started in a home with this fault comes up as
+    always, before a stale lock could have been waited out."""
+    def road(case):
+        prepare(case, case.sandbox)
+        program = case.start()
+        main = wait_for(lambda: program.windows("frmMain"), START_TIMEOUT, what="the main window")
         time.sleep(0.3)
         # Nothing else came up: no "already running", no question.
-        self.assertEqual(DESKTOP.windows(pid=process.pid), main)
-        self.assertIsNone(process.poll())
+        case.assertEqual(program.windows(), main)
+        case.assertTrue(program.running())
         if check:
-            check(self, self.sandbox)
+            check(case, case.sandbox)
+    return road
 
-    def assert_one_line(self, changes, named):
-        env = self.sandbox.env(DESKTOP.env)
-        for name, value in changes.items():
-            if value is None:
-                env.pop(name, None)
-            else:
-                env[name] = value
-        process = self.launch(env)
+
+def one_line_for(changes, named):
+    """A road: with this display or platform the program ends at once, with
+    one line that names the fault and the way out (xvfb-run), exit code 1."""
+    def road(case):
+        program = case.start(**changes)
         try:
-            _, err = process.communicate(timeout=20)
+            program.exit_code(timeout=20)
         except subprocess.TimeoutExpired:
-            self.fail("the program neither started nor ended")
-        lines = err.decode(errors="replace").splitlines()
-        self.assertEqual(process.returncode, 1, err)  # not an abort (-6)
-        self.assertEqual(len(lines), 1, err)
-        self.assertIn(named, lines[0])
-        self.assertIn("xvfb-run", lines[0])
-
-    def refer_a_friend(self, env):
-        """Fills the exit window's form with a person's data and sends it;
-        returns the program and the data typed."""
-        process = self.launch(env)
-        main = wait_for(lambda: DESKTOP.windows("frmMain", pid=process.pid), START_TIMEOUT,
-                        what="the main window")[0]
-        DESKTOP.close_window(main)
-        farewell = DESKTOP.window("frmFarewell")
-        DESKTOP.focus(farewell)
-        personal = ["Annabel Quickstep", "annabel.quickstep@example.org", "Bob Marsh",
-                    "bob.marsh@example.org"]
-        # The four boxes of "Refer A Friend" (in Frame2 at 120, 3240), then its button.
-        for (left, top), text in zip([(85, 360), (3600, 360), (85, 720), (3600, 720)], personal):
-            DESKTOP.click(farewell, twips(120 + left + 1000), twips(3240 + top + 140))
-            DESKTOP.type(text)
-        DESKTOP.click(farewell, twips(120 + 1920 + 1700), twips(3240 + 1080 + 140))
-        return process, farewell, personal
-
-    def assert_nothing_personal(self, process, personal):
-        process.kill()
-        _, err = process.communicate(timeout=10)
-        err = err.decode(errors="replace")
-        for text in personal:
-            for word in text.replace("@", " ").replace(".", " ").split():
-                if len(word) > 3 and word not in ("example",):
-                    self.assertNotIn(word.lower(), err.lower())
-
-    def test_referral_without_a_browser_says_so(self):
-        os.remove(os.path.join(self.sandbox.bin, "xdg-open"))
-        env = self.sandbox.env(DESKTOP.env)
-        env["PATH"] = self.sandbox.bin  # no browser anywhere
-        process, farewell, personal = self.refer_a_friend(env)
-        # The message, as a window of its own beside the exit window.
-        wait_for(lambda: len(DESKTOP.windows(pid=process.pid)) == 2, 10, what="the message")
-        self.assert_nothing_personal(process, personal)
-
-    def test_referral_with_a_failing_launcher_logs_nothing_personal(self):
-        # A launcher that fails as xdg-open does without a browser: quoting
-        # the address on its standard error, which the program's is.
-        launcher = os.path.join(self.sandbox.bin, "xdg-open")
-        with open(launcher, "w") as script:
-            script.write('#!/bin/sh\necho "xdg-open: no method available for opening \'$1\'" >&2\n'
-                         f'printf "%s\\n" "$1" >> "{self.sandbox.opened_file}"\nexit 3\n')
-        process, farewell, personal = self.refer_a_friend(self.sandbox.env(DESKTOP.env))
-        wait_for(self.sandbox.opened, 10, what="the launcher to run")
-        self.assertIn("Quickstep", self.sandbox.opened()[0])  # it did get the referral
-        time.sleep(0.3)
-        self.assert_nothing_personal(process, personal)
-
-    def test_twenty_copies_at_once(self):
-        env = self.sandbox.env(DESKTOP.env)
-        copies = [subprocess.Popen([ARGS.program], env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL) for _ in range(20)]
-        self.processes.extend(copies)
-        # Every copy shows a window: one the main window, the others their message.
-        wait_for(lambda: all(DESKTOP.windows(pid=c.pid) or c.poll() is not None for c in copies),
-                 90, interval=0.5, what="a window of every copy")
-        self.assertTrue(all(c.poll() is None for c in copies))
-        time.sleep(0.5)
-        self.assertEqual(len(DESKTOP.windows("frmMain")), 1)
+            case.fail("the program neither started nor ended")
+        err = program.stderr()
+        lines = err.splitlines()
+        case.assertEqual(program.exit_code(), 1, err)  # not an abort (-6)
+        case.assertEqual(len(lines), 1, err)
+        case.assertIn(named, lines[0])
+        case.assertIn("xvfb-run", lines[0])
+    return road
 
 
-def add_rows():
-    def slug(name):
-        return name.replace(" ", "_").replace("-", "_")
+def refer_a_friend(road, **changes):
+    """Fills the exit window's form with a person's data and sends it;
+    returns the program, its exit window and the data typed."""
+    program = road.start(**changes)
+    main = wait_for(lambda: program.windows("frmMain"), START_TIMEOUT, what="the main window")[0]
+    program.close_window(main)
+    farewell = program.window("frmFarewell")
+    program.focus(farewell)
+    personal = ["Annabel Quickstep", "annabel.quickstep@example.org", "Bob Marsh",
+                "bob.marsh@example.org"]
+    # The four boxes of "Refer A Friend" (in Frame2 at 120, 3240), then its button.
+    for (left, top), text in zip([(85, 360), (3600, 360), (85, 720), (3600, 720)], personal):
+        program.click(farewell, twips(120 + left + 1000), twips(3240 + top + 140))
+        program.type(text)
+    program.click(farewell, twips(120 + 1920 + 1700), twips(3240 + 1080 + 140))
+    return program, farewell, personal
 
-    for name, prepare, check in STARTS:
-        setattr(Faults, f"test_starts_with_{slug(name)}",
-                lambda self, p=prepare, c=check: self.assert_starts(p, c))
-    for name, changes, named in BROKEN_DISPLAYS:
-        setattr(Faults, f"test_one_line_for_{slug(name)}",
-                lambda self, ch=changes, n=named: self.assert_one_line(ch, n))
+
+def assert_nothing_personal(road, program, personal):
+    program.stop()
+    err = program.stderr()
+    for text in personal:
+        for word in text.replace("@", " ").replace(".", " ").split():
+            if len(word) > 3 and word not in ("example",):
+                road.assertNotIn(word.lower(), err.lower())
 
 
-add_rows()
+def referral_without_a_browser_says_so(road):
+    os.remove(os.path.join(road.sandbox.bin, "xdg-open"))
+    program, farewell, personal = refer_a_friend(road, PATH=road.sandbox.bin)  # no browser anywhere
+    # The message, as a window of its own beside the exit window.
+    wait_for(lambda: len(program.windows()) == 2, 10, what="the message")
+    assert_nothing_personal(road, program, personal)
+
+
+def referral_with_a_failing_launcher_logs_nothing_personal(road):
+    # A launcher that fails as xdg-open does without a browser: quoting
+    # the address on its standard error, which the program's is.
+    sandbox = road.sandbox
+    launcher = os.path.join(sandbox.bin, "xdg-open")
+    with open(launcher, "w") as script:
+        script.write('#!/bin/sh\necho "xdg-open: no method available for opening \'$1\'" >&2\n'
+                     f'printf "%s\\n" "$1" >> "{sandbox.opened_file}"\nexit 3\n')
+    program, farewell, personal = refer_a_friend(road)
+    wait_for(sandbox.opened, 10, what="the launcher to run")
+    road.assertIn("Quickstep", sandbox.opened()[0])  # it did get the referral
+    time.sleep(0.3)
+    assert_nothing_personal(road, program, personal)
+
+
+def twenty_copies_at_once(road):
+    env = road.environment()
+    copies = [road.start(env=env) for _ in range(20)]
+    # Every copy shows a window: one the main window, the others their message.
+    wait_for(lambda: all(c.windows() or not c.running() for c in copies),
+             90, interval=0.5, what="a window of every copy")
+    road.assertTrue(all(c.running() for c in copies))
+    time.sleep(0.5)
+    road.assertEqual(len(road.desktop.windows("frmMain")), 1)
+
+
+ROADS = (
+    [(f"starts with {name}", starts_despite(prepare, check)) for name, prepare, check in STARTS]
+    + [(f"one line for {name}", one_line_for(changes, named)) for name, changes, named in BROKEN_DISPLAYS]
+    + [("referral without a browser says so", referral_without_a_browser_says_so),
+       ("referral with a failing launcher logs nothing personal",
+        referral_with_a_failing_launcher_logs_nothing_personal),
+       ("twenty copies at once", twenty_copies_at_once)]
+)
 
 
 def main():
-    global ARGS, DESKTOP
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    ARGS, rest = parser.parse_known_args()
-    DESKTOP = Desktop()
-    try:
-        suite = unittest.TestLoader().loadTestsFromTestCase(Faults)
-        if rest:
-            suite = unittest.TestSuite(t for t in suite if any(r in t.id() for r in rest))
-        result = unittest.TextTestRunner(verbosity=2).run(suite)
-    finally:
-        DESKTOP.close()
-    return 0 if result.wasSuccessful() else 1
+    args = arguments(__doc__, "program")
+    with Desktop() as desktop:
+        return run_roads(ROADS, args=args, desktop=desktop, only=args.only)
 
 
 if __name__ == "__main__":

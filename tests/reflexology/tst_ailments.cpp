@@ -21,13 +21,8 @@ QList<QLabel *> reflexPointLabels(const QWidget *result)
 {
     QList<QLabel *> labels;
     for (int i = 1; i <= 8; ++i)
-        labels << control<QLabel>(result, QStringLiteral("lblReflexPoints%1").arg(i));
+        labels << reflexPointLabel(result, i);
     return labels;
-}
-
-QWidget *chartInFront(const QWidget *result)
-{
-    return control<QStackedWidget>(result, "chartStack")->currentWidget();
 }
 
 } // namespace
@@ -289,11 +284,11 @@ void TestAilments::nothingPickedShowsNothing()
 
 void TestAilments::earlierLookupNeverShows()
 {
-    ResultWindow *result = lookUpAilment(11); // ANXIETY: eight labels
+    ResultWindow *result = lookUpAilment(kAnxiety); // eight labels
     QVERIFY(result);
     QTest::mouseClick(control(result, "CmdBaCk"), Qt::LeftButton);
     settle();
-    result = lookUpAilment(0); // ULCER: one label
+    result = lookUpAilment(kUlcer); // one label
     QVERIFY(result);
     const auto labels = reflexPointLabels(result);
     QCOMPARE(labels[0]->text(), QStringLiteral("(18) Stomach and Duodenum"));

@@ -8,6 +8,7 @@
 // numbers joined by '-' ("29-30"); a further element of the same point adds a
 // letter ("zone-1-b"). Nothing here copies a coordinate from the artwork.
 
+#include "Fixtures.h"
 #include "TestMain.h"
 
 #include "reflexology/ChartLayout.h"
@@ -234,7 +235,7 @@ void TestChartZones::spotLiesOnTheZoneOfItsPoint_data()
         for (const reflexology::SpotRef &spot : reflexology::spotsOf(entry)) {
             const reflexology::ChartSpotPlace &place = reflexology::spotsOn(spot.picture)[size_t(spot.index)];
             const QString name = place.handIndex >= 0 ? QStringLiteral("shpHand(%1)").arg(place.handIndex)
-                                                      : QString::fromLatin1(place.name.data(), qsizetype(place.name.size()));
+                                                      : toQString(place.name);
             // Hand spots 4, 18 and 19 light for the ears and for the eyes.
             const bool earsAndEyes = spot.picture == ChartPicture::Hands
                                      && (place.handIndex == 4 || place.handIndex == 18 || place.handIndex == 19);

@@ -2,6 +2,8 @@
 // recognises which caption, which labels the hand chart hides, which spots a
 // point lights, and where the spots lie.
 
+#include "Fixtures.h"
+
 #include "reflexology/AilmentCatalogue.h"
 #include "reflexology/ChartLayout.h"
 #include "reflexology/SpotCatalogue.h"
@@ -11,15 +13,6 @@
 #include <QTest>
 
 using namespace reflexology;
-
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 class TestSpotCatalogue : public QObject
 {

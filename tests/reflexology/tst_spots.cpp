@@ -19,11 +19,6 @@
 
 namespace {
 
-QLabel *reflexPointLabel(const QWidget *result, int number)
-{
-    return control<QLabel>(result, QStringLiteral("lblReflexPoints%1").arg(number));
-}
-
 // An ailment with one caption, on label `number`, and empty labels above it.
 struct OneCaption {
     explicit OneCaption(int number, const QString &caption)

@@ -3,8 +3,10 @@
 #include "ui/chart/ChartSpot.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTest>
 
 void ProgramTest::init()
@@ -66,4 +68,14 @@ QStringList litSpots(const QWidget *window)
     }
     lit.sort();
     return lit;
+}
+
+QLabel *reflexPointLabel(const QWidget *result, int number)
+{
+    return control<QLabel>(result, QStringLiteral("lblReflexPoints%1").arg(number));
+}
+
+QWidget *chartInFront(const QWidget *result)
+{
+    return control<QStackedWidget>(result, "chartStack")->currentWidget();
 }

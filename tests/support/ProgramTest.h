@@ -6,6 +6,7 @@
 // steps, which act as a user does: with clicks.
 
 #include "Controls.h"
+#include "Fixtures.h"
 #include "TestServices.h"
 
 #include "app/Navigator.h"
@@ -17,9 +18,17 @@
 
 #include <memory>
 
+class QLabel;
+
 // The spots lit in a window, sorted: foot spots by their names, hand spots
 // as "shpHand(<index>)".
 QStringList litSpots(const QWidget *window);
+
+// The result window's reflex-point name on label `number` (1 to 8).
+QLabel *reflexPointLabel(const QWidget *result, int number);
+
+// The chart panel of the result window in front: the hand or the foot chart.
+QWidget *chartInFront(const QWidget *result);
 
 class ProgramTest : public QObject
 {
@@ -44,6 +53,10 @@ protected:
     // window once it is on screen, nullptr if it never shows.
     ResultWindow *lookUpAilment(int position);
     ResultWindow *lookUpGoal(int position);
+
+    // NECK PAIN looked up the same way: the result window most tests of
+    // the charts and the reflex-point names start from.
+    ResultWindow *neckPain() { return lookUpAilment(kNeckPain); }
 
 protected slots:
     void init();

@@ -26,10 +26,6 @@
 
 namespace {
 
-constexpr int kNeckPain = 16;
-constexpr int kConcentration = 0; // two techniques
-constexpr int kHeadaches = 9;     // one technique
-
 QAccessibleInterface *accessible(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);

@@ -42,10 +42,6 @@
 
 namespace {
 
-constexpr int kNeckPain = 16;
-constexpr int kConcentration = 0;
-constexpr int kDecisionMaking = 3;
-
 double luminance(const QColor &c)
 {
     const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };

@@ -23,14 +23,6 @@
 
 namespace {
 
-constexpr int kNeckPain = 16; // "(5) Neck", "(33) Sacral", "(15) Spine"
-constexpr int kHernia = 7;    // labels 3 and 6 ("(41) Rectum") hidden with the hand chart
-
-QLabel *reflexPointLabel(const QWidget *result, int number)
-{
-    return control<QLabel>(result, QStringLiteral("lblReflexPoints%1").arg(number));
-}
-
 int focusedLabelNumber(const QWidget *result)
 {
     for (int n = 1; n <= 8; ++n) {

@@ -70,7 +70,7 @@ Expected fromCatalogue(const SpotRef &spot)
         for (const SpotRef &s : spotsOf(p)) {
             if (sameSpot(s, spot)) {
                 captions << p.caption;
-                expected.points << QString::fromLatin1(p.caption.data(), qsizetype(p.caption.size()));
+                expected.points << toQString(p.caption);
                 break;
             }
         }
@@ -78,7 +78,7 @@ Expected fromCatalogue(const SpotRef &spot)
     for (const Ailment &a : kAilments) {
         for (std::string_view caption : a.reflexPoints) {
             if (captions.contains(caption)) {
-                expected.ailments << QString::fromLatin1(a.pickerEntry.data(), qsizetype(a.pickerEntry.size()));
+                expected.ailments << toQString(a.pickerEntry);
                 break;
             }
         }
@@ -110,7 +110,6 @@ private slots:
     void hoverStaysAsDesigned();
 
 private:
-    ResultWindow *neckPain() { return lookUpAilment(16); }
     void bringChartForward(ResultWindow *result, ChartPicture picture)
     {
         const char *button = picture == ChartPicture::Hands ? "cmdHandChart" : "cmdFootChart";

@@ -51,11 +51,6 @@ ChartSpot *handSpot(const QWidget *result, int index)
     return control<ChartView>(result, "Picture6")->spots().at(index);
 }
 
-QWidget *chartInFront(const QWidget *result)
-{
-    return control<QStackedWidget>(result, "chartStack")->currentWidget();
-}
-
 // A point of the window where `widget` itself (not a child) is under the pointer.
 std::optional<QPoint> exposedPoint(QWidget *window, QWidget *widget)
 {
@@ -93,9 +88,6 @@ private slots:
     void everySpotLiesOnThePaintedChart_data();
     void everySpotLiesOnThePaintedChart();
     void spotUnderAPosition();
-
-private:
-    ResultWindow *neckPain() { return lookUpAilment(16); }
 };
 
 void TestChartView::init()

@@ -24,8 +24,6 @@ using reflexology::ChartPicture;
 
 namespace {
 
-constexpr int kNeckPain = 16; // points "(5) Neck", "(33) Sacral", "(15) Spine"
-
 ChartZoomWindow *zoomWindowOf(const ResultWindow *result)
 {
     return result->findChild<ChartZoomWindow *>();

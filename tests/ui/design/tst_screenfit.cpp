@@ -7,6 +7,7 @@
 // offscreen screen of that size, at that scale, and reads back where the
 // result window and its Back button lie.
 
+#include "Fixtures.h"
 #include "TestMain.h"
 #include "TestServices.h"
 
@@ -32,9 +33,6 @@ namespace {
 // Room for the title bar a window manager adds to a window; the offscreen
 // screen draws none.
 constexpr int kTitleBar = 30;
-
-constexpr int kNeckPain = 16;
-constexpr int kMemory = 1;
 
 QString rectText(const QRect &r)
 {

@@ -292,7 +292,7 @@ void TestSheets::awkwardPaths()
     const QStringList filesBefore = ownFolder ? fileNames(folder) : QStringList();
 
     start();
-    ResultWindow *result = lookUpAilment(16);
+    ResultWindow *result = neckPain();
     QVERIFY(result);
     exportFrom(result, path);
 
@@ -331,7 +331,7 @@ void TestSheets::awkwardPaths()
 void TestSheets::cancelledExportChangesNothing()
 {
     start();
-    ResultWindow *result = lookUpAilment(16);
+    ResultWindow *result = neckPain();
     QVERIFY(result);
     const QStringList before = fileNames(m_folder.path());
     exportFrom(result, QString());

@@ -227,7 +227,7 @@ void TestSearchField::keyboardRoadFromTheMainWindow()
 
 void TestSearchField::keyboardRoadFromTheResultWindow()
 {
-    ResultWindow *first = lookUpAilment(0); // ULCER
+    ResultWindow *first = lookUpAilment(kUlcer);
     QVERIFY(first);
     const QPoint place = first->pos();
     QTest::keyClick(first, Qt::Key_F, Qt::ControlModifier);
@@ -324,7 +324,7 @@ void TestSearchField::escapeRestoresTheDesignedWindow()
 
 void TestSearchField::emptyFieldLeavesEnterAndEscapeToTheWindow()
 {
-    ResultWindow *result = lookUpAilment(16);
+    ResultWindow *result = neckPain();
     QVERIFY(result);
     QLineEdit *field = searchField(result);
     QSignalSpy footChart(control<QPushButton>(result, "cmdFootChart"), &QPushButton::clicked);

@@ -127,7 +127,7 @@ void TestFarewell::load()
     QCOMPARE(control<QLabel>(window, "lblFarewellCaption")->text(), QStringLiteral("Zantor Reflexology v1.95"));
     QCOMPARE(fakes().random.seeds, 1); // seeded from the clock at load
     const auto text = links::kFarewellAppeals[size_t(appeal)];
-    QCOMPARE(control<QLabel>(window, "Label2")->text(), QString::fromLatin1(text.data(), qsizetype(text.size())));
+    QCOMPARE(control<QLabel>(window, "Label2")->text(), toQString(text));
     QVERIFY(!control<PictureFrame>(window, "picFarewellIcon")->picture().isNull());
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
     // It comes up active, so that the keyboard reaches it at once.
