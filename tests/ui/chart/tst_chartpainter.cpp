@@ -30,8 +30,6 @@ Q_DECLARE_METATYPE(ChartPicture)
 
 namespace {
 
-constexpr int kNeckPain = 16; // points "(5) Neck", "(33) Sacral", "(15) Spine"
-
 // A spot as one surface drew it: its centre as a share of the picture's box
 // (0 to 1 across and down), and its diameter in pixels of the designed size.
 struct DrawnSpot {
@@ -124,7 +122,7 @@ void TestChartPainter::litSpotSitsInOnePlaceEverywhere()
     QFETCH(int, label);
 
     start();
-    ResultWindow *result = lookUpAilment(kNeckPain);
+    ResultWindow *result = neckPain();
     QVERIFY(result);
     if (picture != ChartPicture::Hands)
         QTest::mouseClick(control<QPushButton>(result, "cmdFootChart"), Qt::LeftButton);
