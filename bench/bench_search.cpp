@@ -10,8 +10,8 @@
 
 #include "app/Navigator.h"
 #include "search/SearchIndex.h"
-#include "ui/windows/MainWindow.h"
 #include "ui/search/SearchResultList.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

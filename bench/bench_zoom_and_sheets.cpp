@@ -13,10 +13,10 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "ui/chart/ChartView.h"
 #include "ui/chart/ChartZoomCanvas.h"
+#include "ui/print/TreatmentSheet.h"
 #include "ui/windows/ChartZoomWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/ResultWindow.h"
-#include "ui/print/TreatmentSheet.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

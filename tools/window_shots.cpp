@@ -12,15 +12,15 @@
 #include "core/Clock.h"
 #include "core/RandomSource.h"
 #include "links/SettingsStore.h"
-#include "ui/windows/AboutDialog.h"
-#include "ui/chart/ChartSpot.h"
-#include "ui/windows/FarewellWindow.h"
 #include "ui/access/HighContrast.h"
-#include "ui/windows/MainWindow.h"
+#include "ui/chart/ChartSpot.h"
 #include "ui/desktop/MessageBoxes.h"
-#include "ui/print/PrintDialogs.h"
-#include "ui/windows/ResultWindow.h"
 #include "ui/desktop/Services.h"
+#include "ui/print/PrintDialogs.h"
+#include "ui/windows/AboutDialog.h"
+#include "ui/windows/FarewellWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/ResultWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

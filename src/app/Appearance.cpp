@@ -1,7 +1,7 @@
 #include "app/Appearance.h"
 
-#include "ui/design/DesignFonts.h"
 #include "ui/access/HighContrast.h"
+#include "ui/design/DesignFonts.h"
 
 #include <QApplication>
 #include <QFont>

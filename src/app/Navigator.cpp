@@ -5,10 +5,10 @@
 #include "core/RandomSource.h"
 #include "links/Promotion.h"
 #include "ui/artwork/Artwork.h"
+#include "ui/desktop/Services.h"
 #include "ui/windows/FarewellWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/ResultWindow.h"
-#include "ui/desktop/Services.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -4,8 +4,8 @@
 #include "core/RandomSource.h"
 #include "links/SettingsStore.h"
 #include "ui/desktop/MessageBoxes.h"
-#include "ui/print/PrintDialogs.h"
 #include "ui/desktop/Services.h"
+#include "ui/print/PrintDialogs.h"
 
 // The real outside world of the windows: Qt's message boxes, a generator
 // seeded from the clock, the system date and the per-user settings of the

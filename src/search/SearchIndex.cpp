@@ -1,8 +1,8 @@
 #include "search/SearchIndex.h"
 
 #include "core/CatalogueText.h"
-#include "search/SearchText.h"
 #include "reflexology/AilmentCatalogue.h"
+#include "search/SearchText.h"
 #include "shiatsu/GoalCatalogue.h"
 
 #include <algorithm>

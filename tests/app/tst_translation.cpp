@@ -11,11 +11,11 @@
 
 #include "app/Translation.h"
 #include "links/UpdateSchedule.h"
-#include "ui/windows/AboutDialog.h"
 #include "ui/chart/ChartView.h"
+#include "ui/widgets/TitledPanel.h"
+#include "ui/windows/AboutDialog.h"
 #include "ui/windows/ChartZoomWindow.h"
 #include "ui/windows/FarewellWindow.h"
-#include "ui/widgets/TitledPanel.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -5,8 +5,8 @@
 #include "TestMain.h"
 
 #include "reflexology/AilmentCatalogue.h"
-#include "ui/windows/MainWindow.h"
 #include "ui/widgets/CrLfTextEdit.h"
+#include "ui/windows/MainWindow.h"
 #include "ui/windows/ResultWindow.h"
 
 #include <QComboBox>

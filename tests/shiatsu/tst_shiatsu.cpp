@@ -6,10 +6,10 @@
 #include "TestMain.h"
 
 #include "ui/artwork/TechniquePictures.h"
-#include "ui/windows/MainWindow.h"
-#include "ui/widgets/PictureFrame.h"
-#include "ui/windows/ResultWindow.h"
 #include "ui/widgets/Disc.h"
+#include "ui/widgets/PictureFrame.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/ResultWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -8,8 +8,8 @@
 #include "core/RandomSource.h"
 #include "links/SettingsStore.h"
 #include "ui/desktop/MessageBoxes.h"
-#include "ui/print/PrintDialogs.h"
 #include "ui/desktop/Services.h"
+#include "ui/print/PrintDialogs.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "ui/design/WindowDesign.h"
 
+#include "ui/access/HighContrast.h"
 #include "ui/access/WindowAccess.h"
 #include "ui/artwork/Artwork.h"
 #include "ui/design/DesignFonts.h"
-#include "ui/access/HighContrast.h"
 #include "ui/design/ScreenFit.h"
 #include "ui/widgets/TitledPanel.h"
 

@@ -4,8 +4,8 @@
 #include "reflexology/AilmentCatalogue.h"
 #include "reflexology/SpotCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
-#include "ui/design/ApplicationTitle.h"
 #include "ui/artwork/Artwork.h"
+#include "ui/design/ApplicationTitle.h"
 
 #include <QFontMetricsF>
 #include <QLocale>

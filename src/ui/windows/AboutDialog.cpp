@@ -3,8 +3,8 @@
 
 #include "links/WebPages.h"
 #include "ui/artwork/Artwork.h"
-#include "ui/desktop/PageLinks.h"
 #include "ui/design/WindowDesign.h"
+#include "ui/desktop/PageLinks.h"
 
 AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)

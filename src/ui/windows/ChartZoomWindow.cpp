@@ -4,11 +4,11 @@
 #include "links/SettingEncoding.h"
 #include "links/SettingsStore.h"
 #include "ui/access/WindowAccess.h"
-#include "ui/design/ApplicationTitle.h"
 #include "ui/artwork/Artwork.h"
 #include "ui/chart/ChartPointCard.h"
 #include "ui/chart/ChartSpot.h"
 #include "ui/chart/ChartZoomCanvas.h"
+#include "ui/design/ApplicationTitle.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -5,14 +5,14 @@
 #include "core/RandomSource.h"
 #include "links/FarewellAppeals.h"
 #include "links/Referral.h"
-#include "ui/design/ApplicationTitle.h"
 #include "ui/artwork/Artwork.h"
+#include "ui/design/ApplicationTitle.h"
+#include "ui/design/WindowDesign.h"
 #include "ui/desktop/MessageBoxes.h"
-#include "ui/widgets/CrLfTextEdit.h"
 #include "ui/desktop/PageLinks.h"
 #include "ui/desktop/Services.h"
 #include "ui/desktop/WebBrowser.h"
-#include "ui/design/WindowDesign.h"
+#include "ui/widgets/CrLfTextEdit.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>

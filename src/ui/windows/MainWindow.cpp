@@ -5,15 +5,15 @@
 #include "links/Promotion.h"
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
-#include "ui/windows/AboutDialog.h"
 #include "ui/access/HighContrast.h"
 #include "ui/access/KeyboardAccess.h"
 #include "ui/artwork/TechniquePictures.h"
+#include "ui/design/WindowDesign.h"
 #include "ui/desktop/LanguageMenu.h"
 #include "ui/desktop/PageLinks.h"
 #include "ui/search/SearchField.h"
+#include "ui/windows/AboutDialog.h"
 #include "ui/windows/UpdateReminder.h"
-#include "ui/design/WindowDesign.h"
 
 #include <QCloseEvent>
 

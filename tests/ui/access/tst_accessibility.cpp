@@ -9,11 +9,11 @@
 
 #include "app/Translation.h"
 #include "reflexology/AilmentCatalogue.h"
-#include "ui/windows/AboutDialog.h"
 #include "ui/chart/ChartSpot.h"
 #include "ui/chart/ChartView.h"
-#include "ui/windows/FarewellWindow.h"
 #include "ui/widgets/LinkLabel.h"
+#include "ui/windows/AboutDialog.h"
+#include "ui/windows/FarewellWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

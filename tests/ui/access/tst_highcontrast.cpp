@@ -14,13 +14,13 @@
 
 #include "reflexology/AilmentCatalogue.h"
 #include "shiatsu/GoalCatalogue.h"
-#include "ui/windows/AboutDialog.h"
+#include "ui/access/HighContrast.h"
 #include "ui/chart/ChartSpot.h"
 #include "ui/chart/ChartView.h"
-#include "ui/windows/FarewellWindow.h"
-#include "ui/access/HighContrast.h"
 #include "ui/widgets/Disc.h"
 #include "ui/widgets/TitledPanel.h"
+#include "ui/windows/AboutDialog.h"
+#include "ui/windows/FarewellWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -8,10 +8,10 @@
 #include "ProgramTest.h"
 #include "TestMain.h"
 
-#include "ui/windows/FarewellWindow.h"
 #include "ui/access/FocusRing.h"
 #include "ui/access/HighContrast.h"
 #include "ui/widgets/LinkLabel.h"
+#include "ui/windows/FarewellWindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -7,12 +7,12 @@
 #include "ProgramTest.h"
 #include "TestMain.h"
 
+#include "ui/desktop/WebBrowser.h"
+#include "ui/widgets/LinkLabel.h"
 #include "ui/windows/AboutDialog.h"
 #include "ui/windows/FarewellWindow.h"
-#include "ui/widgets/LinkLabel.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/ResultWindow.h"
-#include "ui/desktop/WebBrowser.h"
 
 #include <QAction>
 #include <QCheckBox>

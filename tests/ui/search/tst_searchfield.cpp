@@ -6,9 +6,9 @@
 #include "ProgramTest.h"
 #include "TestMain.h"
 
+#include "ui/search/SearchResultList.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/ResultWindow.h"
-#include "ui/search/SearchResultList.h"
 
 #include <QComboBox>
 #include <QLabel>

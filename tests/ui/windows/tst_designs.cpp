@@ -9,14 +9,14 @@
 #include "app/Navigator.h"
 #include "app/Translation.h"
 #include "core/Twips.h"
-#include "ui/windows/AboutDialog.h"
 #include "ui/artwork/Artwork.h"
-#include "ui/design/DesignFonts.h"
-#include "ui/windows/FarewellWindow.h"
 #include "ui/artwork/TechniquePictures.h"
+#include "ui/design/DesignFonts.h"
+#include "ui/widgets/TitledPanel.h"
+#include "ui/windows/AboutDialog.h"
+#include "ui/windows/FarewellWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/ResultWindow.h"
-#include "ui/widgets/TitledPanel.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>

@@ -8,11 +8,11 @@
 
 #include "links/FarewellAppeals.h"
 #include "links/Referral.h"
-#include "ui/windows/FarewellWindow.h"
-#include "ui/windows/MainWindow.h"
+#include "ui/desktop/WebBrowser.h"
 #include "ui/widgets/CrLfTextEdit.h"
 #include "ui/widgets/PictureFrame.h"
-#include "ui/desktop/WebBrowser.h"
+#include "ui/windows/FarewellWindow.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QCheckBox>
 #include <QClipboard>
