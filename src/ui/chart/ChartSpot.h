@@ -6,10 +6,6 @@
 #include <QColor>
 #include <QObject>
 
-namespace reflexology {
-struct ChartSpotPlace;
-}
-
 // One reflex spot of a chart view: data, lit or not, in its colour. It
 // carries its designed name ("shpNeck1Of5"; every hand spot "shpHand", told
 // apart by its index) and its place on the picture. It knows nothing of the

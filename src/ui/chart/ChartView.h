@@ -1,6 +1,5 @@
 #pragma once
 
-#include "reflexology/ChartLayout.h"
 #include "ui/chart/ChartPainter.h"
 
 #include <QList>
